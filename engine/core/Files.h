@@ -1,0 +1,30 @@
+#pragma once
+// Where assets are read from and where the game may write.
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Files {
+public:
+    static Files& instance();
+
+    void setAssetRoot(std::string folder) { assetRoot_ = std::move(folder); }
+    const std::string& assetRoot() const { return assetRoot_; }
+    // Ends with a slash, as the game appends file names to it.
+    void setWritablePath(std::string folder);
+    const std::string& writablePath() const { return writablePath_; }
+
+    std::string assetPath(const std::string& name) const;
+    bool assetExists(const std::string& name) const;
+    // The whole file, or nothing; files over the limit are refused (a damaged or hostile
+    // asset must not make us allocate without bound).
+    std::optional<std::string> readAsset(const std::string& name, size_t limit = 64u << 20) const;
+    static std::optional<std::string> readFile(const std::string& path, size_t limit = 64u << 20);
+
+private:
+    std::string assetRoot_ = "assets";
+    std::string writablePath_;
+};
+
+} // namespace engine

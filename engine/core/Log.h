@@ -1,0 +1,32 @@
+#pragma once
+// The two logs the game writes to: the engine's (debug lines, assertion lines) and the
+// platform's (priority and tag, as the native entry and the analytics bridge use).
+// Both end up as "log" trace events; an error also goes to standard error.
+#include <string>
+
+#include <fmt/format.h>
+#include <fmt/printf.h>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warn, Error };
+
+void logLine(LogLevel level, const std::string& text);
+
+// The engine log, printf-formatted as the game's lines are written ("%d View Scale").
+template <class... Args>
+void log(const char* format, const Args&... args)
+{
+    logLine(LogLevel::Debug, fmt::sprintf(format, args...));
+}
+
+// An error that names its file: one line, and the game goes on without it.
+void logError(const std::string& text);
+
+// The engine's assertion log: "Assert failed: %s".
+void logAssert(const std::string& message);
+
+// The platform log: priority, tag and text.
+void platformLog(LogLevel level, const std::string& tag, const std::string& text);
+
+} // namespace engine

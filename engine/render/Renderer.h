@@ -1,0 +1,59 @@
+#pragma once
+// What the scene graph hands to drawing. Nodes emit quads in drawing order; a renderer
+// batches them. The real one draws with OpenGL ES 2 (backends/); the null one draws nothing
+// and serves the headless runs.
+#include <cstdint>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Texture;
+
+enum class BlendFactor : uint8_t {
+    Zero, One, SrcAlpha, OneMinusSrcAlpha, DstAlpha, OneMinusDstAlpha,
+    SrcColor, OneMinusSrcColor, DstColor, OneMinusDstColor
+};
+
+struct BlendFunc {
+    BlendFactor src = BlendFactor::One; // colours are premultiplied
+    BlendFactor dst = BlendFactor::OneMinusSrcAlpha;
+    constexpr bool operator==(const BlendFunc&) const = default;
+};
+inline constexpr BlendFunc kBlendPremultiplied{};
+
+struct Vertex {
+    float x, y; // world (design) units
+    float u, v; // 0..1, v = 0 at the top row of the picture
+    Color4B color; // tint and opacity, not yet premultiplied
+};
+
+struct Quad {
+    const Texture* texture = nullptr;
+    Vertex v[4]; // lower-left, lower-right, upper-left, upper-right
+    BlendFunc blend;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void drawQuad(const Quad& quad) = 0;
+    virtual void setColorMask(bool r, bool g, bool b, bool a) = 0;
+    // Clipping to a box in world units (scroll views); nested boxes intersect.
+    virtual void pushClip(const Rect& world) = 0;
+    virtual void popClip() = 0;
+    // Everything drawn so far reaches its target.
+    virtual void flush() = 0;
+};
+
+class NullRenderer : public Renderer {
+public:
+    void drawQuad(const Quad&) override { ++quads; }
+    void setColorMask(bool, bool, bool, bool) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    void flush() override {}
+    long quads = 0;
+};
+
+} // namespace engine

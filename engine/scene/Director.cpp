@@ -1,0 +1,137 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Transition.h"
+
+namespace engine {
+
+Director& Director::instance()
+{
+    static Director director;
+    return director;
+}
+
+Director::Director() : scheduler_(actions_) {}
+
+void Director::runWithScene(Handle<Scene> scene) { pushScene(scene); }
+
+void Director::pushScene(Handle<Scene> scene)
+{
+    if (!scene)
+        return;
+    sendCleanup_ = false;
+    stack_.push_back(scene);
+    next_ = scene;
+    if (afterPushOrPop)
+        afterPushOrPop(scene.get());
+}
+
+void Director::popScene()
+{
+    if (stack_.empty())
+        return;
+    stack_.pop_back();
+    if (stack_.empty()) {
+        end();
+        return;
+    }
+    sendCleanup_ = true;
+    next_ = stack_.back();
+    if (afterPushOrPop)
+        afterPushOrPop(next_.get());
+}
+
+void Director::replaceScene(Handle<Scene> scene)
+{
+    if (!scene)
+        return;
+    if (!running_ && !next_) {
+        runWithScene(scene);
+        return;
+    }
+    if (scene == next_)
+        return;
+    if (next_) {
+        if (next_->isRunning())
+            next_->onExit();
+        next_->cleanup();
+        next_ = nullptr;
+    }
+    sendCleanup_ = true;
+    if (stack_.empty())
+        stack_.push_back(scene);
+    else
+        stack_.back() = scene;
+    next_ = scene;
+    if (afterReplace)
+        afterReplace(scene.get());
+}
+
+void Director::setNextScene()
+{
+    bool runningIsTransition = dynamic_cast<TransitionScene*>(running_.get()) != nullptr;
+    bool nextIsTransition = dynamic_cast<TransitionScene*>(next_.get()) != nullptr;
+    Handle<Scene> old = running_;
+    if (!nextIsTransition && old) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        if (sendCleanup_)
+            old->cleanup();
+    }
+    running_ = next_;
+    next_ = nullptr;
+    if (!runningIsTransition && running_) {
+        running_->onEnter();
+        running_->onEnterTransitionDidFinish();
+    }
+    old = nullptr;
+    // What the old scene alone held can go now.
+    if (!nextIsTransition)
+        TextureCache::instance().removeUnusedTextures();
+}
+
+void Director::step(double dt)
+{
+    dt = std::clamp(dt, 0.0, kMaxStep);
+    time_ += dt;
+    ++frames_;
+    if (!paused_)
+        scheduler_.update(static_cast<float>(dt));
+    if (next_)
+        setNextScene();
+}
+
+void Director::draw(Renderer& renderer)
+{
+    if (running_)
+        running_->visit(renderer, Affine::identity(), 1.0f);
+    renderer.flush();
+}
+
+void Director::pause() { paused_ = true; }
+void Director::resume() { paused_ = false; }
+
+void Director::end()
+{
+    if (running_) {
+        running_->onExitTransitionDidStart();
+        running_->onExit();
+        running_->cleanup();
+    }
+    if (next_)
+        next_->cleanup();
+    running_ = nullptr;
+    next_ = nullptr;
+    stack_.clear();
+    scheduler_.clear();
+    actions_.clear();
+    events_.clear();
+    paused_ = false;
+    time_ = 0;
+    frames_ = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// A picture on a node. Swapping the texture keeps the frame (the rectangle and the size),
+// so the pictures of one set share one size.
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Sprite : public Node {
+public:
+    Sprite();
+    // A sprite of the whole picture; a missing picture gives an empty sprite (and one
+    // error line), never a null handle.
+    static Handle<Sprite> create(const std::string& file);
+    static Handle<Sprite> createWithTexture(Handle<Texture> texture);
+    const char* kind() const override { return "sprite"; }
+    std::string file() const override { return texture_ ? texture_->name() : file_; }
+
+    bool initWithFile(const std::string& file);
+    void initWithTexture(Handle<Texture> texture);
+    // Keeps the frame.
+    void setTexture(Handle<Texture> texture);
+    void setTexture(const std::string& file);
+    // A new picture with its own frame.
+    void setDisplayFrame(Handle<Texture> texture);
+    Texture* getTexture() const { return texture_.get(); }
+    // In texture pixels, origin at the lower-left corner.
+    void setTextureRect(const Rect& rect);
+    Rect getTextureRect() const { return rect_; }
+    void setFlippedX(bool f) { flipX_ = f; }
+    void setFlippedY(bool f) { flipY_ = f; }
+    bool isFlippedX() const { return flipX_; }
+    bool isFlippedY() const { return flipY_; }
+    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    BlendFunc getBlendFunc() const { return blend_; }
+
+    void draw(Renderer& renderer, const Affine& world, float opacity) override;
+
+private:
+    Handle<Texture> texture_;
+    std::string file_;
+    Rect rect_;
+    bool flipX_ = false, flipY_ = false;
+    BlendFunc blend_ = kBlendPremultiplied;
+};
+
+} // namespace engine

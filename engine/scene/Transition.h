@@ -1,0 +1,29 @@
+#pragma once
+// A scene that stands between two others while they swap. Input is off while it runs, and
+// both scenes keep running; it draws them itself, under its own children.
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+class TransitionScene : public Scene {
+public:
+    // False when the incoming scene is missing or already the running one.
+    bool initWithDuration(float duration, Handle<Scene> incoming);
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+    void visit(Renderer& renderer, const Affine& parentToWorld, float parentOpacity) override;
+    // The incoming scene shows at (0, 0), scale 1, rotation 0; it replaces the transition
+    // on the next frame.
+    void finish();
+
+    Scene* inScene() const { return in_.get(); }
+    Scene* outScene() const { return out_.get(); }
+    float duration() const { return duration_; }
+
+protected:
+    Handle<Scene> in_, out_;
+    float duration_ = 0;
+};
+
+} // namespace engine
