@@ -25,6 +25,8 @@ public:
     virtual const char* kind() const { return "node"; }
     // The picture or data file it shows now, if any.
     virtual std::string file() const { return {}; }
+    // The text it shows, if any.
+    virtual std::string text() const { return {}; }
 
     // Tree.
     void addChild(Handle<Node> child);

@@ -1,0 +1,17 @@
+#pragma once
+// The first picture, for two seconds, before the title.
+#include "engine/scene/Sprite.h"
+
+namespace plum {
+
+class SplashScreen : public engine::Layer {
+public:
+    static engine::Handle<engine::Scene> createScene();
+    static engine::Handle<SplashScreen> create();
+    bool init() override;
+    void RunMyScene(float dt);
+
+    engine::Sprite* splashSprite = nullptr;
+};
+
+} // namespace plum
