@@ -166,12 +166,12 @@ Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform()
 
 Rect Node::getBoundingBox() const
 {
-    return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
+    return nodeToParentTransform().applyToRect(contentBox());
 }
 
 Rect Node::boxInWorld() const
 {
-    return nodeToWorldTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
+    return nodeToWorldTransform().applyToRect(contentBox());
 }
 
 void Node::onEnter()

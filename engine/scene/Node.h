@@ -76,6 +76,9 @@ public:
     Color3B getColor() const { return color_; }
     void setCascadeOpacity(bool on) { cascadeOpacity_ = on; }
 
+    // The box of the content in the node's own space: (0, 0) to the content size, unless the
+    // node draws something else (a skeleton's pictures in their current pose).
+    virtual Rect contentBox() const { return {0, 0, contentSize_.width, contentSize_.height}; }
     // The box of the content in the parent's space, as scaled and turned now.
     Rect getBoundingBox() const;
     Affine nodeToParentTransform() const;
