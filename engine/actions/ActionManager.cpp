@@ -8,6 +8,10 @@ Action* ActionManager::add(Handle<Action> action, Node* target, bool paused)
 {
     if (!action || !target)
         return nullptr;
+    // A value that is running already (on this node or another) runs here as a copy, so
+    // that the two runs do not share their progress.
+    if (action->target())
+        action = action->clone();
     entries_.push_back({action, target, paused});
     action->startWithTarget(target);
     return action.get();
