@@ -1,0 +1,190 @@
+#include "engine/backends/MixerAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+struct MixerAudioDevice::State {
+    std::unordered_map<std::string, Mix_Chunk*> chunks;
+    std::vector<unsigned> owner; // effect id on each voice; 0 for none
+    std::vector<float> gain;
+    float effectsVolume = 1;
+    Mix_Music* music = nullptr;
+    std::string musicBytes; // the mixer reads the music from here while it plays
+    bool playFailureReported = false;
+};
+
+namespace {
+constexpr int kFirstVoices = 16;
+int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+} // namespace
+
+std::unique_ptr<AudioDevice> MixerAudioDevice::open()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logLine(LogLevel::Info, std::string("no sound device, playing silently: ") + SDL_GetError());
+        return std::make_unique<NullAudioDevice>();
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        logLine(LogLevel::Info, std::string("no sound device, playing silently: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return std::make_unique<NullAudioDevice>();
+    }
+    std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
+    return device;
+}
+
+MixerAudioDevice::MixerAudioDevice() : state_(std::make_unique<State>())
+{
+    int voices = Mix_AllocateChannels(kFirstVoices);
+    state_->owner.assign(voices, 0);
+    state_->gain.assign(voices, 1.0f);
+}
+
+MixerAudioDevice::~MixerAudioDevice()
+{
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [name, chunk] : state_->chunks)
+        Mix_FreeChunk(chunk);
+    if (state_->music)
+        Mix_FreeMusic(state_->music);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudioDevice::loadEffect(const std::string& name, const std::string& bytes)
+{
+    if (state_->chunks.count(name))
+        return true;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!chunk)
+        return false;
+    state_->chunks[name] = chunk;
+    return true;
+}
+
+int MixerAudioDevice::voiceOf(unsigned id) const
+{
+    for (size_t v = 0; v < state_->owner.size(); ++v)
+        if (state_->owner[v] == id && Mix_Playing(static_cast<int>(v)))
+            return static_cast<int>(v);
+    return -1;
+}
+
+// A voice that sounds no more (paused ones still count as sounding); more voices when none is free.
+int MixerAudioDevice::freeVoice()
+{
+    for (size_t v = 0; v < state_->owner.size(); ++v)
+        if (!Mix_Playing(static_cast<int>(v)))
+            return static_cast<int>(v);
+    int first = static_cast<int>(state_->owner.size());
+    int voices = Mix_AllocateChannels(std::max(kFirstVoices, first * 2));
+    state_->owner.resize(voices, 0);
+    state_->gain.resize(voices, 1.0f);
+    return voices > first ? first : -1;
+}
+
+void MixerAudioDevice::applyVolume(int voice)
+{
+    Mix_Volume(voice, mixerVolume(state_->effectsVolume * state_->gain[voice]));
+}
+
+void MixerAudioDevice::playEffect(unsigned id, const std::string& name, bool loop, float pan, float gain)
+{
+    auto found = state_->chunks.find(name);
+    int voice = found == state_->chunks.end() ? -1 : freeVoice();
+    if (voice < 0)
+        return;
+    state_->owner[voice] = id;
+    state_->gain[voice] = gain;
+    applyVolume(voice);
+    // Full on both sides at the centre; a side fades out as the sound moves away from it.
+    auto side = [](float towards) { return static_cast<Uint8>(255 * std::clamp(1.0f + towards, 0.0f, 1.0f)); };
+    Mix_SetPanning(voice, side(-pan), side(pan));
+    if (Mix_PlayChannel(voice, found->second, loop ? -1 : 0) < 0) {
+        state_->owner[voice] = 0;
+        if (!std::exchange(state_->playFailureReported, true))
+            logError("sound cannot be played: " + name + ": " + Mix_GetError());
+    }
+}
+
+void MixerAudioDevice::stopEffect(unsigned id)
+{
+    if (int voice = voiceOf(id); voice >= 0) {
+        Mix_HaltChannel(voice);
+        state_->owner[voice] = 0;
+    }
+}
+
+void MixerAudioDevice::pauseEffect(unsigned id)
+{
+    if (int voice = voiceOf(id); voice >= 0)
+        Mix_Pause(voice);
+}
+
+void MixerAudioDevice::resumeEffect(unsigned id)
+{
+    if (int voice = voiceOf(id); voice >= 0)
+        Mix_Resume(voice);
+}
+
+void MixerAudioDevice::setEffectsVolume(float volume)
+{
+    state_->effectsVolume = volume;
+    for (size_t v = 0; v < state_->owner.size(); ++v)
+        applyVolume(static_cast<int>(v));
+}
+
+bool MixerAudioDevice::playMusic(const std::string&, const std::string& bytes, bool loop)
+{
+    stopMusic();
+    state_->musicBytes = bytes;
+    auto& data = state_->musicBytes;
+    state_->music = Mix_LoadMUS_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
+    return state_->music && Mix_PlayMusic(state_->music, loop ? -1 : 0) == 0;
+}
+
+void MixerAudioDevice::stopMusic()
+{
+    Mix_HaltMusic();
+    if (state_->music)
+        Mix_FreeMusic(std::exchange(state_->music, nullptr));
+}
+
+void MixerAudioDevice::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+
+int MixerAudioDevice::voices() const { return static_cast<int>(state_->owner.size()); }
+
+int MixerAudioDevice::busyVoices() const { return Mix_Playing(-1); }
+
+bool MixerAudioDevice::isPaused(unsigned id) const
+{
+    int voice = voiceOf(id);
+    return voice >= 0 && Mix_Paused(voice);
+}
+
+double MixerAudioDevice::loadedLength(const std::string& name) const
+{
+    auto found = state_->chunks.find(name);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (found == state_->chunks.end() || !Mix_QuerySpec(&rate, &format, &channels))
+        return 0;
+    double bytesPerSecond = double(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    return found->second->alen / bytesPerSecond;
+}
+
+} // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/storage/Settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+using Json = nlohmann::json;
+constexpr size_t kFileLimit = 4u << 20; // bytes; a store of a few hundred keys is a few KB
+constexpr int kMostKeptAside = 20;
+
+bool exists(const std::string& file)
+{
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+}
+
+// All of `text` into a new file, synced to the disk before it is closed.
+bool writeWhole(const std::string& file, const std::string& text)
+{
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            int saved = errno;
+            ::close(fd);
+            errno = saved;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return false;
+    }
+    return ::close(fd) == 0;
+}
+
+// The rename itself reaches the disk only with the folder.
+void syncFolder(const std::string& folder)
+{
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+} // namespace
+
+Settings& Settings::instance()
+{
+    static Settings settings;
+    return settings;
+}
+
+std::string Settings::path() const
+{
+    const std::string& folder = Files::instance().writablePath();
+    return folder.empty() ? std::string() : folder + kFileName;
+}
+
+void Settings::load()
+{
+    std::string file = path();
+    if (loaded_ && file == loadedFrom_)
+        return;
+    values_ = Json::object();
+    loaded_ = true;
+    loadedFrom_ = file;
+    dirty_ = false;
+    failureReported_ = false;
+    if (file.empty())
+        return;
+    std::error_code error;
+    std::filesystem::remove(file + ".tmp", error); // what a write cut short left behind
+    if (!exists(file))
+        return;
+    auto text = Files::readFile(file, kFileLimit);
+    Json parsed = text ? Json::parse(*text, nullptr, false) : Json(Json::value_t::discarded);
+    if (parsed.is_object())
+        values_ = std::move(parsed);
+    else
+        keepAside(file);
+}
+
+// The damaged file goes under the first free name, so that nothing of it is lost to the next flush.
+void Settings::keepAside(const std::string& file)
+{
+    std::string aside = file + ".damaged";
+    for (int n = 2; exists(aside) && n <= kMostKeptAside; ++n)
+        aside = file + ".damaged-" + std::to_string(n);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error)
+        logError("settings file is damaged and cannot be moved aside: " + file + ": " + error.message());
+    else
+        logError("settings file is damaged, kept aside as " + aside + "; starting with no settings");
+}
+
+bool Settings::write()
+{
+    std::string file = path();
+    if (file.empty()) {
+        if (!std::exchange(failureReported_, true))
+            logError("settings cannot be saved: there is no writable folder; they are kept in memory");
+        return false;
+    }
+    // Text that is not UTF-8 is written with replacement characters rather than not at all.
+    std::string text = values_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string temporary = file + ".tmp";
+    if (writeWhole(temporary, text) && ::rename(temporary.c_str(), file.c_str()) == 0) {
+        syncFolder(Files::instance().writablePath());
+        return true;
+    }
+    int saved = errno;
+    ::unlink(temporary.c_str());
+    errno = saved;
+    if (!std::exchange(failureReported_, true))
+        logError("settings cannot be saved in \"" + Files::instance().writablePath() + "\" (" + std::strerror(errno) +
+                 "); they are kept in memory");
+    return false;
+}
+
+const nlohmann::json* Settings::find(const std::string& key)
+{
+    load();
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &*it;
+}
+
+void Settings::set(const std::string& key, nlohmann::json value)
+{
+    std::lock_guard lock(mutex_);
+    load();
+    Json& slot = values_[key];
+    if (slot != value) {
+        slot = std::move(value);
+        dirty_ = true;
+    }
+}
+
+bool Settings::getBool(const std::string& key)
+{
+    std::lock_guard lock(mutex_);
+    auto value = find(key);
+    return value && value->is_boolean() && value->get<bool>();
+}
+
+int Settings::getInt(const std::string& key)
+{
+    std::lock_guard lock(mutex_);
+    auto value = find(key);
+    constexpr int64_t lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    if (!value || !value->is_number())
+        return 0;
+    if (value->is_number_unsigned())
+        return static_cast<int>(std::min<uint64_t>(value->get<uint64_t>(), highest));
+    if (value->is_number_integer())
+        return static_cast<int>(std::clamp(value->get<int64_t>(), lowest, highest));
+    double real = value->get<double>(); // a hand-edited file may hold 1e300 where an int was written
+    return std::isfinite(real) ? static_cast<int>(std::clamp(real, double(lowest), double(highest))) : 0;
+}
+
+float Settings::getFloat(const std::string& key)
+{
+    std::lock_guard lock(mutex_);
+    auto value = find(key);
+    if (!value || !value->is_number())
+        return 0.0f;
+    double real = value->get<double>();
+    constexpr double highest = std::numeric_limits<float>::max();
+    return std::isfinite(real) ? static_cast<float>(std::clamp(real, -highest, highest)) : 0.0f;
+}
+
+std::string Settings::getString(const std::string& key)
+{
+    std::lock_guard lock(mutex_);
+    auto value = find(key);
+    return value && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+void Settings::setBool(const std::string& key, bool value) { set(key, value); }
+void Settings::setInt(const std::string& key, int value) { set(key, value); }
+// Stored as the shortest decimal that reads back as the same float (0.9, not 0.899999976);
+// JSON holds no infinity or NaN, so they are stored as 0.
+void Settings::setFloat(const std::string& key, float value)
+{
+    double shortest = 0;
+    if (std::isfinite(value)) {
+        std::string text = fmt::format("{}", value);
+        std::from_chars(text.data(), text.data() + text.size(), shortest);
+    }
+    set(key, shortest);
+}
+void Settings::setString(const std::string& key, const std::string& value) { set(key, value); }
+
+bool Settings::flush()
+{
+    std::lock_guard lock(mutex_);
+    load();
+    if (!dirty_)
+        return true;
+    dirty_ = !write();
+    return !dirty_;
+}
+
+void Settings::reload()
+{
+    std::lock_guard lock(mutex_);
+    loaded_ = false;
+}
+
+} // namespace engine

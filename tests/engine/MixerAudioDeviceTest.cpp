@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/Mp3Duration.h"
+#include "engine/backends/MixerAudioDevice.h"
+#include "engine/core/Files.h"
+#include "engine/core/Trace.h"
+
+using namespace engine;
+
+namespace {
+
+std::string fixture(const std::string& name)
+{
+    return Files::readFile(std::string(PLUM_SOURCE_DIR) + "/tests/engine/fixtures/" + name).value_or("");
+}
+
+// The sound driver for one test: SDL's silent one, or a name that no system has.
+struct Driver {
+    explicit Driver(const char* name)
+    {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER"))
+            saved = old;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~Driver()
+    {
+        if (saved.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    }
+    std::string saved;
+};
+
+} // namespace
+
+TEST(MixerAudioDevice, PlaysAsLongAsTheBookSays)
+{
+    Driver driver("dummy");
+    auto opened = MixerAudioDevice::open();
+    auto* mixer = dynamic_cast<MixerAudioDevice*>(opened.get());
+    ASSERT_NE(mixer, nullptr);
+    for (const char* name : {"beep-cbr.mp3", "tone-vbr-id3.mp3", "low-mpeg2-untagged.mp3"}) {
+        std::string bytes = fixture(name);
+        ASSERT_TRUE(mixer->loadEffect(name, bytes)) << name;
+        // The decoder leaves out the encoder's padding as the measure does; within 2 ms.
+        EXPECT_NEAR(mixer->loadedLength(name), *mp3Duration(bytes), 0.002) << name;
+    }
+    EXPECT_FALSE(mixer->loadEffect("text.mp3", "no sound here"));
+}
+
+TEST(MixerAudioDevice, GivesEveryEffectAVoiceOfItsOwn)
+{
+    Driver driver("dummy");
+    auto opened = MixerAudioDevice::open();
+    auto* mixer = dynamic_cast<MixerAudioDevice*>(opened.get());
+    ASSERT_NE(mixer, nullptr);
+    ASSERT_TRUE(mixer->loadEffect("tone", fixture("tone-vbr-id3.mp3")));
+    int first = mixer->voices();
+    constexpr unsigned kMany = 40;
+    for (unsigned id = 1; id <= kMany; ++id)
+        mixer->playEffect(id, "tone", id % 2 == 0, id % 3 == 0 ? -1.0f : 0.5f, 0.8f);
+    EXPECT_LT(first, static_cast<int>(kMany));
+    EXPECT_GE(mixer->voices(), static_cast<int>(kMany));
+    EXPECT_EQ(mixer->busyVoices(), static_cast<int>(kMany));
+
+    mixer->pauseEffect(7);
+    EXPECT_TRUE(mixer->isPaused(7));
+    mixer->resumeEffect(7);
+    EXPECT_FALSE(mixer->isPaused(7));
+    mixer->stopEffect(7);
+    mixer->stopEffect(7); // a second stop finds nothing
+    mixer->stopEffect(999);
+    EXPECT_EQ(mixer->busyVoices(), static_cast<int>(kMany) - 1);
+    mixer->setEffectsVolume(0.5f);
+    EXPECT_TRUE(mixer->playMusic("music", fixture("tone-vbr-id3.mp3"), true));
+    EXPECT_FALSE(mixer->playMusic("music", "not music", true));
+}
+
+TEST(MixerAudioDevice, WithNoSoundDeviceSaysSoOnceAndPlaysSilently)
+{
+    Driver driver("no-such-driver");
+    Trace::instance().clear();
+    auto device = MixerAudioDevice::open();
+    ASSERT_NE(dynamic_cast<NullAudioDevice*>(device.get()), nullptr);
+    auto events = Trace::instance().take();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, "log");
+    EXPECT_NE(events[0].name.find("no sound device"), std::string::npos);
+}

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/core/Files.h"
+#include "engine/core/Trace.h"
+#include "engine/storage/Settings.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A writable folder of its own for each test, and a store that has read nothing yet.
+struct SettingsTest : testing::Test {
+    fs::path folder;
+    Settings& settings = Settings::instance();
+    std::string saved = Files::instance().writablePath();
+
+    SettingsTest()
+    {
+        folder = fs::path(testing::TempDir()) / ("settings-" + std::to_string(getpid()) + "-" +
+                                                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        use(folder.string());
+        Trace::instance().clear();
+    }
+    ~SettingsTest() override
+    {
+        fs::remove_all(folder);
+        use(saved);
+    }
+    void use(const std::string& path)
+    {
+        Files::instance().setWritablePath(path);
+        settings.reload();
+    }
+    std::string file() const { return (folder / "settings.json").string(); }
+    void write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    std::string read(const fs::path& path) { return Files::readFile(path.string()).value_or("<none>"); }
+    size_t errorLines()
+    {
+        size_t n = 0;
+        for (auto& e : Trace::instance().pending())
+            n += e.kind == "log";
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsTest, KeepsEachKindAcrossALaunch)
+{
+    EXPECT_FALSE(settings.getBool("IsLocalAppLanguage"));
+    EXPECT_EQ(settings.getInt("KalvoResetData"), 0);
+    EXPECT_EQ(settings.getFloat("Scale_Ratio"), 0.0f);
+    EXPECT_EQ(settings.getString("1000"), "");
+
+    settings.setBool("Ad_Gravity_Bottom", true);
+    settings.setInt("KalvoResetData", 1003);
+    settings.setInt("negative", -7);
+    settings.setFloat("Scale_Ratio", 0.9f);
+    settings.setString("1000", "Tobi_Pan.atlas");
+    settings.setString("unicode", "Тоби \xE2\x9C\x93");
+    ASSERT_TRUE(settings.flush());
+    settings.reload();
+
+    EXPECT_TRUE(settings.getBool("Ad_Gravity_Bottom"));
+    EXPECT_EQ(settings.getInt("KalvoResetData"), 1003);
+    EXPECT_EQ(settings.getInt("negative"), -7);
+    EXPECT_EQ(settings.getFloat("Scale_Ratio"), 0.9f);
+    EXPECT_EQ(settings.getString("1000"), "Tobi_Pan.atlas");
+    EXPECT_EQ(settings.getString("unicode"), "Тоби \xE2\x9C\x93");
+    // A number reads as either kind of number; any other kind reads as absent.
+    EXPECT_EQ(settings.getFloat("KalvoResetData"), 1003.0f);
+    EXPECT_EQ(settings.getInt("Scale_Ratio"), 0);
+    EXPECT_EQ(settings.getString("KalvoResetData"), "");
+    EXPECT_FALSE(settings.getBool("1000"));
+    // The file is plain JSON with the float as it was written.
+    auto json = nlohmann::json::parse(read(file()));
+    EXPECT_EQ(json["Scale_Ratio"].dump(), "0.9");
+
+    settings.setInt("unsaved", 5); // not flushed: a kill now loses it
+    settings.reload();
+    EXPECT_EQ(settings.getInt("unsaved"), 0);
+}
+
+TEST_F(SettingsTest, ALeftoverTemporaryFileIsDroppedAndTheOldFileKept)
+{
+    write(file(), R"({"KalvoIndex": 3})");
+    write(file() + ".tmp", R"({"KalvoIndex": 4, "cut off here)");
+    EXPECT_EQ(settings.getInt("KalvoIndex"), 3);
+    EXPECT_FALSE(fs::exists(file() + ".tmp"));
+    EXPECT_FALSE(fs::exists(file() + ".damaged"));
+    EXPECT_EQ(errorLines(), 0u);
+}
+
+TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndReadsAsEmpty)
+{
+    std::string cases[] = {"",
+                           "{",
+                           R"({"a": 1,})",
+                           "[1, 2]",
+                           "null",
+                           "\x89PNG\r\n\x1A\n\xFF\xFE",
+                           R"({"a": "\xC3\x28"})",
+                           std::string(5u << 20, ' ') + "{}"};
+    int n = 0;
+    for (auto& text : cases) {
+        SCOPED_TRACE(n);
+        write(file(), text);
+        settings.reload();
+        Trace::instance().clear();
+        EXPECT_EQ(settings.getInt("a"), 0);
+        EXPECT_EQ(errorLines(), 1u);
+        std::string aside = file() + (n == 0 ? ".damaged" : ".damaged-" + std::to_string(n + 1));
+        EXPECT_EQ(read(aside), text) << aside;
+        EXPECT_FALSE(fs::exists(file()));
+        ++n;
+    }
+    settings.setInt("a", 1);
+    ASSERT_TRUE(settings.flush());
+    settings.reload();
+    EXPECT_EQ(settings.getInt("a"), 1);
+}
+
+TEST_F(SettingsTest, SurvivesCutAndGarbledFiles)
+{
+    std::string good = R"({"IsLocalAppLanguage": true, "MyMultiLanguageID": 25, "Scale_Ratio": 0.9,
+                           "1000": "Tobi_Pan.atlas", "deep": [[[{"x": [1e308, -1e308]}]]]})";
+    std::vector<std::string> cases;
+    for (size_t cut = 0; cut < good.size(); cut += 3)
+        cases.push_back(good.substr(0, cut));
+    for (size_t at = 0; at < good.size(); at += 5) {
+        std::string garbled = good;
+        garbled[at] = static_cast<char>(garbled[at] ^ 0x5A);
+        cases.push_back(garbled);
+    }
+    cases.push_back(R"({"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    cases.push_back(R"({"MyMultiLanguageID": 1e300, "Scale_Ratio": -1e300, "KalvoIndex": 99999999999999999999})");
+    for (auto& text : cases) {
+        write(file(), text);
+        settings.reload();
+        // Whatever is read is some value of the asked kind; nothing throws or overflows.
+        settings.getBool("IsLocalAppLanguage");
+        settings.getInt("MyMultiLanguageID");
+        settings.getInt("KalvoIndex");
+        settings.getFloat("Scale_Ratio");
+        settings.getString("1000");
+        settings.getInt("a");
+    }
+    EXPECT_EQ(settings.getInt("MyMultiLanguageID"), std::numeric_limits<int>::max());
+    EXPECT_EQ(settings.getFloat("Scale_Ratio"), -std::numeric_limits<float>::max());
+    EXPECT_EQ(settings.getInt("KalvoIndex"), std::numeric_limits<int>::max());
+}
+
+TEST_F(SettingsTest, AKillAtAnyMomentLeavesTheOldFileOrTheNew)
+{
+    settings.setInt("counter", 0);
+    ASSERT_TRUE(settings.flush());
+    int last = 0;
+    for (int round = 0; round < 20; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = last + 1;; ++i) {
+                settings.setInt("counter", i);
+                settings.setString("padding", std::string(i % 4000, 'x'));
+                settings.flush();
+            }
+        }
+        usleep(2000 + round * 700);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        settings.reload();
+        int now = settings.getInt("counter");
+        EXPECT_GE(now, last) << "round " << round;
+        EXPECT_EQ(settings.getString("padding").size(), static_cast<size_t>(now % 4000));
+        EXPECT_FALSE(fs::exists(file() + ".damaged"));
+        last = now;
+    }
+    EXPECT_GT(last, 0);
+}
+
+TEST_F(SettingsTest, AnUnwritableFolderIsReportedOnceAndTheGameGoesOn)
+{
+    write(folder / "not-a-folder", "");
+    use((folder / "not-a-folder").string());
+    settings.setBool("isResumeOnLangChange", true);
+    EXPECT_FALSE(settings.flush());
+    settings.setInt("KalvoIndex", 2);
+    EXPECT_FALSE(settings.flush());
+    EXPECT_FALSE(settings.flush());
+    EXPECT_EQ(errorLines(), 1u);
+    EXPECT_TRUE(settings.getBool("isResumeOnLangChange"));
+    EXPECT_EQ(settings.getInt("KalvoIndex"), 2);
+
+    use(""); // no writable folder at all
+    settings.setInt("KalvoIndex", 3);
+    EXPECT_FALSE(settings.flush());
+    EXPECT_FALSE(settings.flush());
+    EXPECT_EQ(errorLines(), 2u);
+    EXPECT_EQ(settings.getInt("KalvoIndex"), 3);
+}
+
+TEST_F(SettingsTest, ThreadsCanWriteAtOnce)
+{
+    constexpr int kThreads = 8, kWrites = 40;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 1; i <= kWrites; ++i) {
+                settings.setInt("thread" + std::to_string(t), i);
+                settings.setString("shared", std::to_string(t));
+                settings.flush();
+                settings.getInt("thread" + std::to_string((t + 1) % kThreads));
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    settings.reload();
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(settings.getInt("thread" + std::to_string(t)), kWrites);
+    EXPECT_FALSE(settings.getString("shared").empty());
+    EXPECT_FALSE(fs::exists(file() + ".tmp"));
+    EXPECT_EQ(errorLines(), 0u);
+}
