@@ -82,3 +82,29 @@ def sheet(paths, out, columns=6, tile=200, background="#d8c8b0"):
     ]
     subprocess.run(command, check=True)
     return out
+
+
+class Blank:
+    """A fully clear picture of a size: hit areas that are never seen."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+
+
+class Text:
+    """A text file (property lists) written as it stands."""
+
+    def __init__(self, content):
+        self.content = content
+
+
+def write(made, path):
+    """Writes a Doc, a Blank or a Text to path."""
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    if isinstance(made, Blank):
+        return blank_png(path, made.width, made.height)
+    if isinstance(made, Text):
+        with open(path, "w", encoding="utf-8", newline="\n") as out:
+            out.write(made.content)
+        return path
+    return png(made, path)
