@@ -15,7 +15,7 @@ sys.path.insert(0, ART)
 
 from kit import export  # noqa: E402
 
-SCENES = ["frame", "title", "levels", "splash", "particles"]
+SCENES = ["frame", "stories", "title", "levels", "splash", "particles"]
 ASSETS = os.path.join(ROOT, "assets")
 OUT = os.path.join(ART, "out")
 
