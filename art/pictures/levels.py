@@ -7,7 +7,7 @@ from kit.rooms import plant, rect, shelf, wall
 from kit.shapes import circle, rounded_rect, shaded
 from kit.sparkle import star
 from kit.svg import Doc, el, group, num, text
-from pictures import bakery, scenes
+from pictures import bakery, cast, scenes
 from pictures.stretch import on_screen, sy
 from pictures.title import bunting
 
@@ -128,7 +128,16 @@ def card(level, drawing):
     return doc
 
 
-CARDS = {3: scenes.dirty_kitchen, 6: scenes.broken_oven}
+CARDS = {
+    1: cast.clean_the_chef,
+    2: cast.catch_fruit,
+    3: scenes.dirty_kitchen,
+    4: cast.chopping,
+    5: cast.paint_cake,
+    6: scenes.broken_oven,
+    7: cast.garnish_pizza,
+    8: cast.winner,
+}
 
 
 def pictures():

@@ -5,7 +5,7 @@ from kit import palette as p
 from kit.shapes import circle, rounded_rect, shaded
 from kit.sparkle import twinkle
 from kit.svg import Doc, el
-from pictures import scenes
+from pictures import cast, scenes
 
 
 def story_card(drawing):
@@ -39,7 +39,16 @@ def story_card(drawing):
     return doc
 
 
-STORIES = {3: scenes.dirty_kitchen, 7: scenes.broken_oven}
+STORIES = {
+    1: cast.stained_chef,
+    2: cast.empty_basket,
+    3: scenes.dirty_kitchen,
+    4: lambda doc: cast.chopping(doc, flying=True),
+    5: lambda doc: cast.paint_cake(doc, painting=False),
+    7: scenes.broken_oven,
+    9: lambda doc: cast.garnish_pizza(doc, toppings=False),
+    10: lambda doc: cast.winner(doc, cup=True),
+}
 
 
 def pictures():
