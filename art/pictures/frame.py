@@ -136,15 +136,15 @@ def curtain(frame):
     doc = Doc(240, 300)
     swing = 9 * math.sin(2 * math.pi * (frame - 1) / 30)
     colour = p.tint(p.PINK, 0.08)
-    top, bottom = 132, 296
+    top, bottom = 134, 296
     doc.add(drape(4, 82, top, bottom, swing, colour, -1))
     doc.add(drape(236, 158, top, bottom, swing, colour, 1))
-    # the valance and the rod
-    doc.add(rect(0, 122, 240, 12, p.shade(p.WOOD, 0.12), rx="6"))
-    doc.add(el("circle", cx="6", cy="128", r="9", fill=p.shade(p.WOOD, 0.2)))
-    doc.add(el("circle", cx="234", cy="128", r="9", fill=p.shade(p.WOOD, 0.2)))
-    scallops = " ".join(f"M {20 * i} 132 a 10 10 0 0 0 20 0 Z" for i in range(12))
-    doc.add(rect(0, 124, 240, 10, p.tint(p.PINK, 0.3)))
+    # the rod and a scalloped valance, kept below row 180 from the bottom (SVG y 120)
+    doc.add(rect(0, 126, 240, 12, p.shade(p.WOOD, 0.12), rx="6"))
+    doc.add(el("circle", cx="8", cy="132", r="8", fill=p.shade(p.WOOD, 0.2)))
+    doc.add(el("circle", cx="232", cy="132", r="8", fill=p.shade(p.WOOD, 0.2)))
+    scallops = " ".join(f"M {20 * i} 136 a 10 10 0 0 0 20 0 Z" for i in range(12))
+    doc.add(rect(0, 128, 240, 10, p.tint(p.PINK, 0.3)))
     doc.add(el("path", d=scallops, fill=p.tint(p.PINK, 0.3)))
     return doc
 

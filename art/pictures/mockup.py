@@ -80,6 +80,21 @@ def main():
     out = os.path.join(ART, "out", "title_mockup.png")
     export.png(doc, out)
     print(out)
+    levels()
+
+
+def levels():
+    """The level select: shop, dimmer, the card of level 5, the arrows and Back."""
+    doc = Doc(768, 1024)
+    doc.add(image("lvl_i-pad.png", 384, 512 + RAISE, 768, 1024, 1.19))
+    doc.add(image("Black_Ipad.png", 384, 512 + RAISE, 768, 1024, 1.19))
+    doc.add(image("Lvl5.png", 384, 512 + RAISE, 520, 640))
+    doc.add(image("Next.png", 711, 512 + RAISE, 100, 100))
+    doc.add(image("Previus.png", 63, 512 + RAISE, 100, 100))
+    doc.add(image("Back.png", 63, 927 + RAISE, 84, 84))
+    out = os.path.join(ART, "out", "levels_mockup.png")
+    export.png(doc, out)
+    print(out)
 
 
 if __name__ == "__main__":
