@@ -1,0 +1,1 @@
+"""Pictures of the game, one module per scene; export.py writes them into assets/."""
