@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 // The localisation dictionary, kept for the run; no text is looked up in it.
-std::optional<PlistValue> towerPositions;
+Plist towerPositions;
 
 void writeFloat(const char* key, float value)
 {

@@ -57,9 +57,9 @@ void GxSkeletonSprite::update(float)
     if (!boneName || !bone)
         return; // no bone to follow: it stays where it is
     if (followScaling)
-        setScale(bone->worldScaleY + offsetScaleY, bone->worldScaleX + offsetScaleX);
+        setScale(bone->worldScaleY() + offsetScaleY, bone->worldScaleX() + offsetScaleX);
     if (followPosition)
-        setPosition(bone->worldX + offsetX, bone->worldY + offsetY);
+        setPosition(bone->worldX() + offsetX, bone->worldY() + offsetY);
 }
 
 } // namespace plum

@@ -6,7 +6,7 @@
 
 namespace engine {
 class SkeletonNode;
-struct Bone;
+class Bone;
 } // namespace engine
 
 namespace plum {

@@ -1,5 +1,6 @@
 #pragma once
 // A blinking hand that points at where to act next.
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
 namespace plum {

@@ -3,6 +3,7 @@
 // picture starts that level, Back returns to the title.
 #include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
 namespace plum {

@@ -6,6 +6,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // The first picture, for two seconds, before the title.
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
 namespace plum {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/storage/Settings.h"
 
@@ -82,7 +83,7 @@ std::shared_ptr<const engine::SkeletonData> cachedSkeletonData(const std::string
     return data;
 }
 
-void installSkeletonDataCache() { engine::SkeletonNode::setDataSource(cachedSkeletonData); }
+void installSkeletonDataCache() { engine::SkeletonNode::dataSource = cachedSkeletonData; }
 
 void resetSkeletonRegistry()
 {

@@ -28,7 +28,7 @@ bool RecordingJavaCalls::exists(const std::string& cls, const std::string& metho
     std::string name = shortClass(cls) + "." + method;
     bool found = std::find(missing.begin(), missing.end(), name) == missing.end();
     if (!found)
-        platformLog(LogLevel::Warn, "JniHelper", "Failed to find static method id of " + method);
+        platformLog(LogLevel::Warn, "JavaCalls", "method not found: " + name);
     return found;
 }
 

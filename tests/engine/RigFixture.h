@@ -78,7 +78,7 @@ inline std::vector<engine::TraceEvent> traced(const std::string& kind)
     return out;
 }
 
-struct RecordingRenderer : engine::Renderer {
+struct QuadRecorder : engine::Renderer {
     void drawQuad(const engine::Quad& quad) override { quads.push_back(quad); }
     void setColorMask(bool, bool, bool, bool) override {}
     void pushClip(const engine::Rect&) override {}

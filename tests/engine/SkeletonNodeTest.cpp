@@ -44,7 +44,7 @@ TEST(SkeletonNode, DrawsEachShownPictureAsAQuadOnThePage)
 {
     auto node = test::rigNode();
     node->setPosition(100, 50);
-    test::RecordingRenderer renderer;
+    test::QuadRecorder renderer;
     node->visit(renderer, Affine::identity(), 1);
     ASSERT_EQ(renderer.quads.size(), 2u);
     const Quad& body = renderer.quads[0]; // slots draw in order, first underneath
@@ -75,7 +75,7 @@ TEST(SkeletonNode, OpacityAndColourTintEverySlot)
     auto node = test::rigNode();
     node->setOpacity(128);
     node->setColor({10, 20, 30});
-    test::RecordingRenderer renderer;
+    test::QuadRecorder renderer;
     node->visit(renderer, Affine::identity(), 1);
     ASSERT_EQ(renderer.quads.size(), 2u);
     for (const Quad& quad : renderer.quads)
@@ -185,7 +185,7 @@ TEST(SkeletonNode, WithoutDataItDrawsNothingAndTakesCallsWithoutHarm)
     node->update(0.1f);
     EXPECT_EQ(node->findBone("face"), nullptr);
     EXPECT_EQ(node->getBoundingBox().width, 0);
-    test::RecordingRenderer renderer;
+    test::QuadRecorder renderer;
     node->visit(renderer, Affine::identity(), 1);
     EXPECT_TRUE(renderer.quads.empty());
 }

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "Play.h"
+#include "services/Globals.h"
+
+using test::Player;
+
+namespace {
+// Screen positions: the title and level select layers are raised by 44.
+constexpr float kPlay[2] = {484, 94 + 44};
+constexpr float kPicture[2] = {384, 556};
+constexpr float kNext[2] = {711, 556};
+constexpr float kPrevious[2] = {63, 556};
+constexpr float kLevelBack[2] = {63, 927 + 44};
+
+void toLevelSelect(Player& p)
+{
+    p.wait(3.5); // splash, then the title's buttons settle
+    p.tap(kPlay[0], kPlay[1]);
+    ASSERT_TRUE(p.waitFor("LevelScreen", 3));
+    p.wait(1.1); // the fade ends
+}
+} // namespace
+
+TEST(Navigation, PlayLeadsToTheLevelSelectThroughOneFade)
+{
+    Player p;
+    p.wait(3.5);
+    p.tap(kPlay[0], kPlay[1]);
+    p.wait(0.2);
+    p.tap(kPlay[0], kPlay[1]); // a second tap: a second pulse, no second change
+    p.wait(0.15);
+    EXPECT_EQ(p.scene(), "TransitionRoundFade");
+    p.wait(1.1);
+    EXPECT_EQ(p.scene(), "LevelScreen");
+    EXPECT_EQ(p.count("log", "plumbakery_LevelScreen") + p.count("java", "sendScreen"), 2 + 0)
+        << "title and level select each sent their screen once";
+}
+
+TEST(Navigation, LevelPicturePagesAndStartsTheLevelShown)
+{
+    Player p;
+    toLevelSelect(p);
+    p.tap(kPrevious[0], kPrevious[1]); // inactive at level 1: nothing
+    EXPECT_EQ(p.count("effect", "Other button.mp3"), 1); // only Play's... none at all
+    p.tap(kNext[0], kNext[1]);
+    p.tap(kNext[0], kNext[1]);
+    p.wait(0.3);
+    p.tap(kPicture[0], kPicture[1]);
+    p.wait(0.45 + 0.1);
+    EXPECT_TRUE(p.waitFor("phase3", 1));
+    EXPECT_EQ(plum::RunningView, 3);
+}
+
+TEST(Navigation, BackRightAfterAPictureTapLeavesOnlyForTheTitle)
+{
+    Player p;
+    toLevelSelect(p);
+    p.tap(kPicture[0], kPicture[1]);
+    p.wait(0.1);
+    p.tap(kLevelBack[0], kLevelBack[1]);
+    p.wait(3);
+    EXPECT_EQ(p.scene(), "MainScreen");
+}
+
+TEST(Navigation, BackKeyFromAPhaseReturnsToItsPicture)
+{
+    Player p;
+    toLevelSelect(p);
+    for (int i = 0; i < 5; ++i) {
+        p.tap(kNext[0], kNext[1]);
+        p.wait(0.3);
+    }
+    p.tap(kPicture[0], kPicture[1]);
+    ASSERT_TRUE(p.waitFor("phase7", 2));
+    p.wait(0.5);
+    p.key(6);
+    p.wait(0.2);
+    p.key(6); // during the fade: input is off
+    ASSERT_TRUE(p.waitFor("LevelScreen", 3));
+    p.wait(1.2);
+    EXPECT_EQ(plum::RunningView, 6);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Helpers for tests that play the game as a child does and look at what it shows and says.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tools/Harness.h"
+
+namespace test {
+
+// Everything that happened, kept across takes so a test can ask about the whole run.
+class Player {
+public:
+    explicit Player(plum::HarnessOptions options = {}) : game(options) {}
+
+    void wait(double seconds)
+    {
+        game.wait(seconds);
+        collect();
+    }
+    void tap(float x, float y)
+    {
+        game.tap(x, y);
+        collect();
+    }
+    void key(int code)
+    {
+        game.key(code);
+        collect();
+    }
+    void collect()
+    {
+        for (auto& e : game.takeEvents())
+            events.push_back(e);
+    }
+    std::vector<engine::TraceEvent> named(const std::string& kind, const std::string& name) const
+    {
+        std::vector<engine::TraceEvent> out;
+        for (auto& e : events)
+            if (e.kind == kind && (name.empty() || e.name == name))
+                out.push_back(e);
+        return out;
+    }
+    int count(const std::string& kind, const std::string& name) const
+    {
+        return static_cast<int>(named(kind, name).size());
+    }
+    bool saw(const std::string& kind, const std::string& name) const { return count(kind, name) > 0; }
+    // Waits until the scene is `name`, at most `limit` seconds; false when it never came.
+    bool waitFor(const std::string& name, double limit = 10)
+    {
+        for (double t = 0; t < limit; t += 1.0 / 60) {
+            if (game.sceneName() == name)
+                return true;
+            game.frame();
+        }
+        collect();
+        return game.sceneName() == name;
+    }
+    std::string scene() const { return game.sceneName(); }
+
+    plum::Harness game;
+    std::vector<engine::TraceEvent> events;
+};
+
+} // namespace test
