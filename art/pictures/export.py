@@ -15,7 +15,23 @@ sys.path.insert(0, ART)
 
 from kit import export  # noqa: E402
 
-SCENES = ["frame", "stories", "title", "levels", "splash", "particles"]
+
+def scenes():
+    """Every module of this folder that offers pictures(): one per scene."""
+    here = os.path.join(ART, "pictures")
+    names = sorted(
+        f[:-3] for f in os.listdir(here) if f.endswith(".py") and not f.startswith("_")
+    )
+    found = []
+    for name in names:
+        if name == "export":
+            continue
+        module = importlib.import_module(f"pictures.{name}")
+        if hasattr(module, "pictures"):
+            found.append(name)
+    return found
+
+
 ASSETS = os.path.join(ROOT, "assets")
 OUT = os.path.join(ART, "out")
 
@@ -32,7 +48,7 @@ def chosen(scene, names, wanted):
 
 def main(wanted):
     os.makedirs(ASSETS, exist_ok=True)
-    for scene in SCENES:
+    for scene in scenes():
         module = importlib.import_module(f"pictures.{scene}")
         table = module.pictures()
         names = chosen(scene, table, wanted)
