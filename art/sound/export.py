@@ -36,7 +36,7 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 MUSIC_FILE = "MUSIC.mp3"
 MUSIC_BITRATE = 128
 CHIME_BITRATE = 96
-WORKERS = 3  # festival and fluidsynth run as separate processes; the machine is shared
+WORKERS = 3  # the work is done by festival, hts_engine and fluidsynth processes; three at a time
 
 GROUPS = {
     "voices": voice.FILES,
