@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/backends/HostFolders.h"
+#include "engine/backends/MixerAudioDevice.h"
 #include "engine/backends/PngCodec.h"
 #include "engine/backends/TtfRasterizer.h"
 #include "engine/core/Files.h"
@@ -60,6 +62,7 @@ bool DesktopHost::prepare()
     engine::Files::instance().setWritablePath(user.empty() ? "./" : user);
     engine::backends::PngCodec::install();
     engine::backends::TtfRasterizer::install();
+    engine::Audio::instance().setDevice(engine::MixerAudioDevice::open());
     return true;
 }
 
