@@ -78,7 +78,8 @@ Harness::Harness(HarnessOptions options) : drawing_(std::make_unique<Drawing>())
     std::string assets = options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir;
     Files::instance().setAssetRoot(assets);
     Label::clearFontFolders();
-    for (const std::string& folder : backends::HostFolders::findFonts(backends::HostFolders::executableFolder(), assets))
+    for (const std::string& folder :
+         backends::HostFolders::findFonts(backends::HostFolders::executableFolder(), assets))
         Label::addFontFolder(folder);
     Files::instance().setWritablePath(dataDir_);
     Settings::instance().reload();

@@ -19,9 +19,8 @@ public:
         // A headless run never shows a window, whatever display there is.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::string error;
-        window_ = engine::backends::GlWindow::open({.title = "plumbakery-drive", .width = 768, .height = 1024,
-                                                    .resizable = false, .vsync = false},
-                                                   error);
+        window_ = engine::backends::GlWindow::open(
+            {.title = "plumbakery-drive", .width = 768, .height = 1024, .resizable = false, .vsync = false}, error);
         if (!window_) {
             engine::logError("no offscreen drawing: " + error);
             return false;
