@@ -22,9 +22,15 @@ const PhaseSetup kSetup{
 };
 } // namespace
 
-engine::Handle<engine::Scene> Phase2_fruitsColllection::scene() { return engine::sceneWith<Phase2_fruitsColllection>(); }
+engine::Handle<engine::Scene> Phase2_fruitsColllection::scene()
+{
+    return engine::sceneWith<Phase2_fruitsColllection>();
+}
 
-engine::Handle<Phase2_fruitsColllection> Phase2_fruitsColllection::create() { return engine::createInitialised<Phase2_fruitsColllection>(); }
+engine::Handle<Phase2_fruitsColllection> Phase2_fruitsColllection::create()
+{
+    return engine::createInitialised<Phase2_fruitsColllection>();
+}
 
 bool Phase2_fruitsColllection::init()
 {

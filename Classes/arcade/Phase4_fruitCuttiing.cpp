@@ -25,7 +25,10 @@ const PhaseSetup kSetup{
 
 engine::Handle<engine::Scene> Phase4_fruitCuttiing::scene() { return engine::sceneWith<Phase4_fruitCuttiing>(); }
 
-engine::Handle<Phase4_fruitCuttiing> Phase4_fruitCuttiing::create() { return engine::createInitialised<Phase4_fruitCuttiing>(); }
+engine::Handle<Phase4_fruitCuttiing> Phase4_fruitCuttiing::create()
+{
+    return engine::createInitialised<Phase4_fruitCuttiing>();
+}
 
 bool Phase4_fruitCuttiing::init()
 {

@@ -33,7 +33,8 @@ TEST(PhaseFrame, StoryAndStartLinesComeAtOneAndFiveSeconds)
     Player p;
     double opened = openLevel(p, 6);
     p.wait(7.5);
-    EXPECT_NEAR(timeOf(p, "effect", "AW THE OVEN IS BROKEN AND NEED TO FIX IT UP BEFORE COOKING.mp3") - opened, 1.0, 0.05);
+    EXPECT_NEAR(timeOf(p, "effect", "AW THE OVEN IS BROKEN AND NEED TO FIX IT UP BEFORE COOKING.mp3") - opened, 1.0,
+                0.05);
     EXPECT_NEAR(timeOf(p, "effect", "ow the oven needs repairing and cleaning.mp3") - opened, 5.0, 0.05);
     EXPECT_EQ(plum::RunningView, 6);
 }
@@ -45,8 +46,8 @@ TEST(PhaseFrame, EveryPhaseSendsItsScreenOnceAndKnowsItsArrows)
         const char* screen;
         bool back, next;
     };
-    for (Case c : {Case{1, "plumbakery_Phase1_chefCleaning", false, true},
-                   Case{3, "plumbakery_phase3", true, true}, Case{8, "plumbakery_phase10", true, false}}) {
+    for (Case c : {Case{1, "plumbakery_Phase1_chefCleaning", false, true}, Case{3, "plumbakery_phase3", true, true},
+                   Case{8, "plumbakery_phase10", true, false}}) {
         Player p;
         p.wait(2.5);
         plum::Navigation::fadeTo(plum::levelPlace(c.level), 0.1f);
