@@ -52,10 +52,11 @@ bool DesktopHost::prepare()
         engine::logError("asset folder not found: " + options_.assets);
         return false;
     }
-    if (assets.empty())
-        engine::logError("no asset folder was found beside the program: pass --assets FOLDER or set PLUM_ASSETS");
-    else
-        engine::Files::instance().setAssetRoot(assets);
+    if (assets.empty()) {
+        engine::logError("The game's pictures and sounds were not found: pass --assets FOLDER or set PLUM_ASSETS.");
+        return false;
+    }
+    engine::Files::instance().setAssetRoot(assets);
     for (const std::string& folder : HostFolders::findFonts(exe, assets))
         engine::Label::addFontFolder(folder);
     std::string user = HostFolders::userFolder("plumbakery");
