@@ -48,10 +48,7 @@ struct Rect {
     constexpr Vec2 origin() const { return {x, y}; }
     constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
     // An empty box holds nothing: a node scaled to 0 cannot be hit.
-    constexpr bool contains(Vec2 p) const
-    {
-        return !empty() && p.x >= x && p.x <= maxX() && p.y >= y && p.y <= maxY();
-    }
+    constexpr bool contains(Vec2 p) const { return !empty() && p.x >= x && p.x <= maxX() && p.y >= y && p.y <= maxY(); }
     constexpr bool intersects(const Rect& o) const
     {
         return !(maxX() < o.x || o.maxX() < x || maxY() < o.y || o.maxY() < y);
