@@ -83,7 +83,7 @@ def panel():
 def cancel():
     """phase9_cancel-button.png: round red close button."""
     doc = Doc(72, 72)
-    doc.add(round_button(doc, 36, 34, 32, p.RED, "cross", floor=False))
+    doc.add(round_button(doc, 36, 34, 32, p.RED, "close", floor=False))
     return doc
 
 
