@@ -1,0 +1,65 @@
+#pragma once
+// Painting the cake: the brush and the cream bag, the probe on the tool's tip and the check
+// markers that measure coverage (94 on the cake, 21 on the cream band). A marker the tip
+// meets counts once until the next re-arm; once a tool's whole set has been met, the tool
+// is put away, particles burst, a praise line follows and a completion flag advances.
+#include <array>
+
+#include "engine/scene/Sprite.h"
+
+namespace plum {
+
+class Phase5_cakeDecoration;
+
+class CakePainting {
+public:
+    static constexpr int kCakeMarkers = 94, kCreamMarkers = 21;
+
+    explicit CakePainting(Phase5_cakeDecoration& cake) : cake_(cake) {}
+
+    // Tools, probe and markers, children of the cake layer.
+    void build();
+    // Every marker armed again and both counters back to 0.
+    void rearm();
+    // Both tools off screen, their actions stopped, the hint hidden.
+    void parkTools();
+    // A touch begin: records the stroke's start and picks a tool; true when a tool's box holds it.
+    bool pickTool(engine::Vec2 point);
+    // A move with a tool held; true when a tool is held.
+    bool stroke(engine::Vec2 point);
+    // Every touch end.
+    void release();
+    // The item picks of the brush, cream-colour and pattern rows.
+    void pickBrush(int number);
+    void pickCreamColour(int colour);
+    void pickPattern(int pattern);
+
+    void completeCakeColor(float dt);
+    void completecreamecolor(float dt);
+    void ColorSFX();
+    void ResetSFX(float dt);
+
+    engine::Sprite* brushTool = nullptr;
+    engine::Sprite* creamTool = nullptr;
+    engine::Sprite* tipProbe = nullptr;
+    std::array<engine::Sprite*, 100> cakeCheckMarker{};  // 1..94
+    std::array<engine::Sprite*, 100> creamCheckMarker{}; // 1..21
+    int heldTool = 0; // 0 none, 1 brush, 2 cream bag
+    int toolOut = 0;
+    int cakeHits = 0, creamHits = 0;
+    unsigned strokeSoundId = 0;
+    int strokeSoundLock = 0;
+    engine::Vec2 prevStrokePoint, strokePoint;
+
+private:
+    engine::Sprite* addMarker(engine::Vec2 at, float scale);
+    void flyIn(engine::Sprite* tool, engine::Vec2 rest, bool eased);
+    void breathe(engine::Sprite* tool, float low);
+    void soundTest(engine::Sprite* tool);
+    void markerTest(bool cream);
+    void finish(engine::Sprite* tool, engine::Vec2 parked);
+    void hideFrame();
+    Phase5_cakeDecoration& cake_;
+};
+
+} // namespace plum
