@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "Decoration.h"
@@ -198,4 +200,61 @@ TEST(Cake, TheFiveFlagsTogetherEndTheLevelInTheNextFrame)
     g.p.wait(0.05);
     EXPECT_EQ(g.p.count("effect", "particle 2.mp3"), 1);
     EXPECT_EQ(g.level->creamStage, 3);
+}
+
+namespace {
+// One lap of the cream bag's tip round the band of the cake's rim.
+void pipeOneLap(Cake& g)
+{
+    engine::Vec2 grip{290, 780};
+    g.press(grip);
+    for (int i = 0; i <= 72; ++i) {
+        float a = i * 3.14159265f * 2 / 72;
+        engine::Vec2 tip{396 + 185 * std::cos(a), 513 + 46 * std::sin(a)};
+        g.moveTo({tip.x + 130, tip.y + 160});
+    }
+    g.lift({396 + 185 + 130, 513 + 160});
+    g.p.wait(1.1);
+}
+} // namespace
+
+TEST(Cake, CreamMustCoverTheBandTwiceAfterAColourIsPicked)
+{
+    Cake g;
+    g.category(3);
+    g.item(2); // a cream colour
+    g.p.wait(1.1);
+    EXPECT_EQ(g.level->creamStage, 1);
+    EXPECT_EQ(g.level->creamColour, 2);
+    pipeOneLap(g);
+    EXPECT_EQ(g.level->creamStage, 2);
+    EXPECT_EQ(g.level->creamDoneTwice, 0) << "one coverage never does both";
+    EXPECT_TRUE(g.p.saw("effect", "Flower toppings.mp3"));
+
+    tapLayer(g.p, kCategoryX, 435.5f); // the fourth category, below the window: it still answers
+    g.p.wait(0.1);
+    ASSERT_EQ(g.level->tray.openCategory, 104);
+    EXPECT_EQ(g.level->tray.item(4, 1)->file(), "Ph5_4_thumb_2_1.png") << "the pattern row in the cream colour";
+    g.item(3);
+    g.p.wait(1.1);
+    pipeOneLap(g);
+    EXPECT_EQ(g.level->creamStage, 2);
+    EXPECT_EQ(g.level->creamDoneTwice, 1);
+}
+
+TEST(Cake, TheArrowsTakeTapsOverHiddenCategoriesAndPagingBackLeavesTheColumnLower)
+{
+    Cake g;
+    float start = g.level->tray.mainMenu->getPositionY();
+    tapLayer(g.p, 53, 455); // the lower arrow, over the hidden fourth category
+    g.p.wait(0.1);
+    EXPECT_EQ(g.level->tray.openCategory, 101);
+    EXPECT_EQ(g.level->tray.sideNextArrow->getOpacity(), 150);
+    int clicks = g.p.count("effect", "Other button.mp3");
+    tapLayer(g.p, 53, 455); // inactive now: nothing, no click
+    EXPECT_EQ(g.p.count("effect", "Other button.mp3"), clicks);
+    tapLayer(g.p, 53, 860);
+    g.p.wait(0.1);
+    EXPECT_EQ(g.p.count("effect", "Other button.mp3"), clicks + 1);
+    EXPECT_FLOAT_EQ(g.level->tray.mainMenu->getPositionY(), start - 10);
 }
