@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "phase/HintAnimation.h"
 #include "phase/ParticleSetup.h"
 #include "phase/SettingPanel.h"
@@ -24,6 +25,9 @@ constexpr Vec2 kCreamTip{-130, -160}; // from the bag's centre, turned 20 degree
 constexpr Vec2 kBrushPaint{2, 91};    // the brush's paint point from the finger
 constexpr int kArmed = 1, kHit = 100;
 constexpr int kToolZ = 16;
+constexpr BlendFunc kThroughStamps{BlendFactor::DstAlpha, BlendFactor::Zero};
+constexpr Vec2 kBrushStamp{95, 535}; // from the paint point to the stamp in colourStroke
+constexpr Vec2 kCreamStamp{105, 475}; // from the tip to the stamp in creamStroke
 
 constexpr Vec2 kCakePoints[CakePainting::kCakeMarkers] = {
     {215, 505}, {251, 520}, {294, 531}, {338, 539}, {387, 540}, {432, 537}, {476, 532}, {516, 523}, {563, 506},
@@ -68,6 +72,47 @@ void CakePainting::build()
     probe->setPosition(parkedPosition);
     cake_.addChild(probe, -1);
     tipProbe = probe.get();
+    buildCanvases();
+}
+
+void CakePainting::buildCanvases()
+{
+    int screenW = static_cast<int>(768 * designScaleX()), screenH = static_cast<int>(1024 * designScaleY());
+    paintCanvas = addCanvas(screenW, screenH, {384, 512}, 4);
+    for (int n = 1; n <= 5; ++n) {
+        colourFill[n] = addFill(fmt::sprintf("P5_Tool_1_use_%d.png", n), 1.02f);
+        colourFill[n]->setBlendFunc(kThroughStamps);
+    }
+    Rect box = colourFill[1]->getBoundingBox();
+    colourStroke = addCanvas(static_cast<int>(box.width), static_cast<int>(box.height), {390, 425}, 5);
+    creamFill = addFill("P5_Tool_3_use_1_1.png", 1.0f); // blended from the first cream pick on
+    creamCanvas = addCanvas(screenW, screenH, {384, 512}, 6);
+    for (int n = 1; n <= 5; ++n) {
+        patternFill[n] = addFill(fmt::sprintf("P5_Tool_3_use_%d_%d.png", 1, n), 1.0f);
+        patternFill[n]->setBlendFunc(kThroughStamps);
+    }
+    box = patternFill[1]->getBoundingBox();
+    creamStroke = addCanvas(static_cast<int>(box.width), static_cast<int>(box.height), {395, 514}, 7);
+}
+
+RenderTexture* CakePainting::addCanvas(int width, int height, Vec2 at, int z)
+{
+    auto canvas = RenderTexture::create(width, height);
+    canvas->setPosition(at.x * designScaleX(), at.y * designScaleY());
+    cake_.addChild(canvas, z);
+    return canvas.get();
+}
+
+// A fill lies under the background and is only ever drawn into a canvas, where its position
+// (half its box) makes it cover a canvas of its own size from the corner.
+Sprite* CakePainting::addFill(const std::string& file, float scale)
+{
+    auto fill = Sprite::create(file);
+    fill->setScale(designScaleX() * scale, designScaleY() * scale);
+    Rect box = fill->getBoundingBox();
+    fill->setPosition(box.width / 2, box.height / 2);
+    cake_.addChild(fill, -1);
+    return fill.get();
 }
 
 Sprite* CakePainting::addMarker(Vec2 at, float scale)
@@ -141,10 +186,63 @@ bool CakePainting::stroke(Vec2 point)
     tipProbe->setPosition(point + (brush ? kBrushTip : kCreamTip));
     soundTest(tool);
     strokePoint = brush ? point + kBrushPaint : tipProbe->getPosition();
-    if (prevStrokePoint.distance(strokePoint) > 1.0f)
-        prevStrokePoint = strokePoint; // slow moves add up until they pass one unit
+    paint(brush ? *colourStroke : *creamStroke, *strokeFill(), brush ? kBrushStamp : kCreamStamp);
     markerTest(cream);
     return true;
+}
+
+Sprite* CakePainting::strokeFill() const
+{
+    int item = cake_.selectedItem;
+    if (heldTool == 1)
+        return colourFill[item - 200];
+    return between(item, 221, 225) ? creamFill : patternFill[item - 230];
+}
+
+void CakePainting::DrawRenderTexture_cream() { creamStroke->drawNode(*patternFill[cake_.selectedItem - 230]); }
+
+// One stamp per whole unit of the move, never at its end: the end is the next move's first.
+// With hard-alpha fills, one fill after all the stamps leaves the very picture that a fill
+// after every stamp would, at a fraction of the drawing: the stamps go out in one batch.
+void CakePainting::paint(RenderTexture& stroke, Sprite& fill, Vec2 stampOffset)
+{
+    Scene* scene = Director::instance().runningScene();
+    float squeeze = scene ? scene->getScaleY() : 1.0f; // a banner may have squeezed the scene
+    if (scene)
+        scene->setScaleY(1.0f);
+    stroke.begin();
+    float d = prevStrokePoint.distance(strokePoint);
+    if (d > 1.0f) {
+        int n = static_cast<int>(d);
+        for (int i = 0; i < n; ++i) {
+            auto stamp = Sprite::create("roundi5.png");
+            stamp->setScale(designScale());
+            stamp->setPosition(prevStrokePoint + (strokePoint - prevStrokePoint) * (i / d) - stampOffset);
+            stroke.drawNode(*stamp);
+        }
+        if (heldTool == 2 && between(cake_.selectedItem, 231, 235))
+            DrawRenderTexture_cream();
+        else
+            stroke.drawNode(fill);
+        prevStrokePoint = strokePoint; // slower moves add up until they pass one unit
+    }
+    if (Renderer* device = Renderer::device())
+        device->setColorMask(true, true, true, true);
+    stroke.end();
+    if (scene)
+        scene->setScaleY(squeeze);
+    paintCanvas->begin();
+    paintCanvas->drawNode(stroke);
+    paintCanvas->end();
+}
+
+void CakePainting::bake(RenderTexture& stroke, RenderTexture& keeper)
+{
+    keeper.begin();
+    keeper.drawNode(stroke);
+    keeper.end();
+    stroke.setLocalZOrder(-1); // it never shows again: paintCanvas shows all paint
+    stroke.clear(0, 0, 0, 0);
 }
 
 void CakePainting::soundTest(Sprite* tool)
@@ -267,24 +365,34 @@ void CakePainting::pickBrush(int number)
     Hint->BlinkHint(kBrushHint, 1.5f);
     breathe(brushTool, 0.8f);
     brushTool->setTexture(fmt::sprintf("Ph5_Paintbrush_%d.png", number));
+    bake(*colourStroke, *paintCanvas); // earlier strokes keep their colour
 }
 
 void CakePainting::pickCreamColour(int colour)
 {
+    creamCanvas->clear(0, 0, 0, 0);
+    creamStroke->clear(0, 0, 0, 0);
     cake_.creamColour = colour;
     if (toolOut == 0 && creamTool->getNumberOfRunningActions() == 0)
         flyIn(creamTool, kCreamRest, true);
     cake_.creamStage = 1;
     breathe(creamTool, 0.9f);
     Hint->BlinkHint(kCreamHint, 1.5f);
+    int category = cake_.tray.openCategory - 100;
+    creamFill->setTexture(fmt::sprintf("P5_Tool_%d_use_%d_%d.png", category, colour, colour));
+    creamFill->setBlendFunc(kThroughStamps);
+    bake(*creamStroke, *creamCanvas);
 }
 
-void CakePainting::pickPattern(int)
+void CakePainting::pickPattern(int pattern)
 {
     if (toolOut == 0 && creamTool->getNumberOfRunningActions() == 0)
         flyIn(creamTool, kCreamRest, true);
     breathe(creamTool, 0.8f);
     Hint->BlinkHint(kCreamHint, 2.0f);
+    patternFill[pattern]->setTexture(fmt::sprintf("P5_Tool_3_use_%d_%d.png", cake_.creamColour, pattern));
+    patternFill[pattern]->setBlendFunc(kThroughStamps);
+    bake(*creamStroke, *creamCanvas); // drawn above the fruit from now on
 }
 
 } // namespace plum
