@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "Decoration.h"
@@ -61,11 +63,14 @@ TEST_P(Painting, PaintLiesUnderTheTipOnlyOnTheCakeAndEarlierColoursStay)
         GTEST_SKIP() << "no drawing surface here";
     g.tapItem(1); // pink
     g.brushRow(430, 240, 660);
+    g.brushRow(530, 230, 330); // up to the rim of the top
     auto pink = g.paintAt(300, 430);
     EXPECT_EQ(pink[3], 255);
     EXPECT_GT(pink[0], pink[1] + 40) << "pink icing";
     EXPECT_EQ(g.paintAt(630, 430)[3], 0) << "past the cake's edge the fill leaves nothing";
-    EXPECT_EQ(g.paintAt(300, 500)[3], 0) << "nothing beyond the stamps' reach";
+    EXPECT_EQ(g.paintAt(300, 480)[3], 0) << "nothing beyond the stamps' reach";
+    EXPECT_EQ(g.paintAt(300, 530)[3], 255);
+    EXPECT_EQ(g.paintAt(222, 548)[3], 0) << "in the stroke's canvas but off the cake's top";
 
     g.tapItem(2); // chocolate
     g.brushRow(360, 240, 540);
@@ -73,6 +78,29 @@ TEST_P(Painting, PaintLiesUnderTheTipOnlyOnTheCakeAndEarlierColoursStay)
     EXPECT_EQ(brown[3], 255);
     EXPECT_LT(brown[0], 200);
     EXPECT_EQ(g.paintAt(300, 430), pink) << "the pink stroke keeps its colour";
+}
+
+TEST_P(Painting, CreamLiesOnlyOnTheRingOfItsFill)
+{
+    Painter g(GetParam());
+    if (!engine::Renderer::device())
+        GTEST_SKIP() << "no drawing surface here";
+    auto category = g.screen({55, 560});
+    g.p.tap(category.x, category.y);
+    g.p.wait(1.1);
+    g.tapItem(2); // strawberry pink cream
+    engine::Vec2 grip = g.screen({290, 780});
+    g.p.game.down(grip.x, grip.y);
+    for (int i = 0; i <= 72; ++i) {
+        float a = i * 3.14159265f * 2 / 72;
+        auto at = g.screen({396 + 185 * std::cos(a) + 130, 513 + 46 * std::sin(a) + 160});
+        g.p.game.move(at.x, at.y);
+    }
+    g.p.game.up(grip.x, grip.y);
+    g.p.collect();
+    EXPECT_EQ(g.paintAt(395 + 162, 514)[3], 255) << "on the ring's right end";
+    EXPECT_EQ(g.paintAt(180, 514)[3], 0) << "under the stamps, left of the ring";
+    EXPECT_EQ(g.paintAt(620, 514)[3], 0) << "under the stamps, right of the ring";
 }
 
 INSTANTIATE_TEST_SUITE_P(Squeeze, Painting, testing::Values(1.0f, 0.9f));
