@@ -47,6 +47,9 @@ def iced(doc, colour, crisp=True):
                   fill=p.tint(colour, 0.18)))
     out.append(el("ellipse", cx="110", cy=num(TOP_Y - 10), rx="50", ry="9", fill=p.tint(colour, 0.6)))
     out.append(el("rect", x="30", y="90", width="14", height="80", rx="7", fill=p.tint(colour, 0.4)))
+    # The outline is painted inside the edge, opaque, so that it keeps the alpha hard.
+    out.append(el("path", d=cake_outline().d, fill="none", stroke=p.OUTLINE, stroke_width="6"))
+    out.append(el("path", d=f"M 0 {TOP_Y} A 174 {TOP_RY} 0 0 0 348 {TOP_Y}", fill="none", stroke=p.shade(colour, 0.3), stroke_width="2"))
     clip = doc.clip(cake_outline().d)
     return group(*out, clip_path=clip, shape_rendering="crispEdges" if crisp else None)
 
@@ -137,6 +140,12 @@ def cream_bag():
 def garland(n):
     """P5_Tool_5_use_n.png: a garland round the cake's front wall, mid-line x 178."""
     doc = Doc(352, 160)
+    doc.add(garland_drawing(doc, n))
+    return doc
+
+
+def garland_drawing(doc, n):
+    """The garland of topper n in the 352x160 frame, as a group of `doc`."""
 
     def y_at(x):
         t = (x - 178) / 172
@@ -175,8 +184,7 @@ def garland(n):
                 out.append(decor.heart_bit(doc, x, y, 10, [p.RED, p.PINK][i % 2]))
             else:  # candy stars
                 out.append(shaded(doc, star_shape(x, y, 13, inner=0.5, roundness=0.3, rotate=i * 12), [p.YELLOW, p.SKY, p.PINK, p.GREEN][i % 4], width=2.5))
-    doc.add(group(*out))
-    return doc
+    return group(*out)
 
 
 def paint_pot(n):
@@ -215,9 +223,9 @@ def pattern_button(c, m):
 
 def topper_button(n):
     doc = Doc(120, 120)
-    inner = garland(n)
-    drawing = group(*inner.body, transform="translate(-44 -30) scale(0.25)")
-    doc.defs.extend(inner.defs)
+    drum = path("M -34 -14 L 34 -14 L 34 16 A 34 10 0 0 1 -34 16 Z", (-34, -14, 34, 26))
+    cake = group(shaded(doc, drum, p.CREAM, width=3), shaded(doc, ellipse(0, -14, 34, 10), p.tint(p.CREAM, 0.4), width=3, glossy=0))
+    drawing = group(cake, group(garland_drawing(doc, n), transform="translate(-37 -22) scale(0.21)"))
     doc.add(round_button(doc, 60, 58, 54, p.tint(p.ORANGE, 0.45), drawing=drawing, floor=False))
     return doc
 

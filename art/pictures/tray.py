@@ -39,12 +39,6 @@ def table():
     for i in range(1, 6):  # planks
         y = top + (edge - top) * i / 6
         doc.add(line([(0, y + 8), (768, y + 8)], 2, p.shade(p.WOOD, 0.08)))
-    cloth = p.tint(p.RED, 0.55)
-    for i in range(9):  # a gingham runner across the middle
-        x = 144 + i * 53
-        doc.add(rect(x, top + 60, 26, edge - top - 60, cloth, opacity="0.45"))
-    for j in range(5):
-        doc.add(rect(144, top + 60 + j * 50, 480, 24, cloth, opacity="0.35"))
     doc.add(rect(0, edge, 768, 24, p.shade(p.WOOD, 0.12)))
     front = doc.linear([(0, p.shade(p.WOOD, 0.18)), (1, p.shade(p.WOOD, 0.32))])
     doc.add(rect(0, edge + 24, 768, 1024 - edge - 24, front))
