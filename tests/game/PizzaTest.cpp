@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "Decoration.h"
+#include "decoration/Phase9_PizzaMaker.h"
+#include "services/Globals.h"
+
+using plum::Phase9_PizzaMaker;
+using test::Player;
+using test::tapLayer;
+
+namespace {
+// Category k of the first page, in the layer: x 55, y 790, 663, 536.
+constexpr float kCategoryX = 55;
+constexpr float kCategoryY[4] = {0, 790, 663, 536};
+// Item j of the open row: the panel stands at (388, 100), its items 135 apart.
+float itemX(int j) { return 388 + (j - 3) * 135.0f; }
+constexpr float kItemY = 100;
+
+// The pictures asked for and not had (sounds come from elsewhere and are listed apart).
+std::string missingPictures(const Player& p)
+{
+    std::string out;
+    for (auto& e : p.named("missing", ""))
+        if (e.name.ends_with(".png"))
+            out += e.name + " ";
+    return out;
+}
+
+struct Pizza {
+    Player p;
+    Phase9_PizzaMaker* level = nullptr;
+    Pizza() { level = test::openLevel<Phase9_PizzaMaker>(p, plum::Place::Level7); }
+    void category(int k)
+    {
+        tapLayer(p, kCategoryX, kCategoryY[k]);
+        p.wait(1.1); // the panel's slide, if any
+    }
+    void item(int j) { tapLayer(p, itemX(j), kItemY); }
+    void drag(engine::Vec2 from, engine::Vec2 to, int finger = 0)
+    {
+        p.game.down(from.x, from.y + test::kRaise, finger);
+        p.game.move((from.x + to.x) / 2, (from.y + to.y) / 2 + test::kRaise, finger);
+        p.game.move(to.x, to.y + test::kRaise, finger);
+        p.game.up(to.x, to.y + test::kRaise, finger);
+        p.collect();
+    }
+};
+} // namespace
+
+TEST(Pizza, APieceItemLaysAPieceThatCanBeDraggedOffTheEdge)
+{
+    Pizza g;
+    ASSERT_NE(g.level, nullptr);
+    g.p.wait(8); // the story card is gone
+    g.item(1);
+    g.p.wait(0.1);
+    ASSERT_EQ(g.level->pieces.pieceCount, 1);
+    engine::Sprite* piece = g.level->pieces.pieceSprites[1];
+    EXPECT_EQ(piece->file(), "Tool_1_use_1.png");
+    EXPECT_EQ(g.level->categoryDone[1], 1);
+    EXPECT_TRUE(g.p.saw("effect", "particle 1.mp3"));
+    EXPECT_EQ(missingPictures(g.p), "");
+
+    engine::Vec2 at = piece->getPosition();
+    g.drag(at, {at.x, 700}); // rides 100 above the finger: far off the pizza
+    g.p.wait(0.1);
+    EXPECT_EQ(piece->getScale(), 0.0f);
+    EXPECT_EQ(g.level->pieces.draggedPiece, 0);
+}
+
+TEST(Pizza, WithTheStoreFullAPieceTapMakesNothingButStillCounts)
+{
+    Pizza g;
+    g.p.wait(8);
+    for (int i = 1; i < plum::PizzaPieces::kSlots; ++i)
+        g.p.game.tap(itemX(2), kItemY + test::kRaise);
+    g.p.collect();
+    ASSERT_EQ(g.level->pieces.pieceCount, plum::PizzaPieces::kSlots - 1);
+    int sparkles = g.p.count("effect", "tap button.mp3");
+    g.item(2);
+    g.p.wait(0.1);
+    EXPECT_EQ(g.level->pieces.pieceCount, plum::PizzaPieces::kSlots - 1);
+    EXPECT_EQ(g.level->categoryDone[1], 1);
+    EXPECT_EQ(g.p.count("effect", "tap button.mp3"), sparkles + 1);
+}
+
+TEST(Pizza, AnOverlayLandsWithItsOwnPictureWhenTheCategoryChangesInFlight)
+{
+    Pizza g;
+    g.p.wait(8);
+    g.category(3);
+    g.item(2);
+    g.p.wait(0.1);
+    tapLayer(g.p, kCategoryX, kCategoryY[1]); // another category during the flight
+    g.p.wait(0.6);
+    EXPECT_TRUE(g.level->pizzaOverlay[3]->isVisible());
+    EXPECT_EQ(g.level->pizzaOverlay[3]->file(), "Tool_3_use_2.png");
+    EXPECT_EQ(missingPictures(g.p), "");
+}
+
+TEST(Pizza, ASecondFingerDoesNotStrandTheDraggedPiece)
+{
+    Pizza g;
+    g.p.wait(8);
+    g.item(1);
+    g.item(3);
+    g.p.wait(0.1);
+    engine::Sprite* first = g.level->pieces.pieceSprites[1];
+    engine::Sprite* second = g.level->pieces.pieceSprites[2];
+    engine::Vec2 a = first->getPosition(), b = second->getPosition();
+    g.p.game.down(a.x, a.y + test::kRaise, 0);
+    g.p.game.move(a.x + 5, a.y - 100 + test::kRaise, 0);
+    g.p.game.down(b.x, b.y + test::kRaise, 1); // picks nothing new
+    g.p.game.up(b.x, b.y + test::kRaise, 1);   // releases the piece in flight
+    g.p.game.up(a.x + 5, a.y - 100 + test::kRaise, 0);
+    g.p.collect();
+    EXPECT_EQ(g.level->pieces.draggedPiece, 0);
+    EXPECT_EQ(first->getLocalZOrder(), 1);
+    EXPECT_EQ(second->getPosition(), b);
+}
+
+TEST(Pizza, HiddenCategoriesLeaveTheUpperArrowItsTaps)
+{
+    Pizza g;
+    g.p.wait(8);
+    int clicks = g.p.count("effect", "Other button.mp3");
+    tapLayer(g.p, 53, 469); // down a page
+    g.p.wait(0.1);
+    ASSERT_EQ(g.level->tray.sidePrevArrow->getOpacity(), 255);
+    tapLayer(g.p, 53, 880); // the upper arrow, where the hidden third category lies
+    g.p.wait(0.1);
+    EXPECT_EQ(g.level->tray.sidePrevArrow->getOpacity(), 150);
+    EXPECT_EQ(g.level->tray.sideNextArrow->getOpacity(), 255);
+    EXPECT_EQ(g.level->tray.openCategory, 101);
+    EXPECT_EQ(g.p.count("effect", "Other button.mp3"), clicks + 2);
+}
+
+TEST(Pizza, TheTrayRefusesTapsWhileThePanelSlides)
+{
+    Pizza g;
+    g.p.wait(8);
+    tapLayer(g.p, 64, 185); // cancel: the panel slides out
+    EXPECT_EQ(g.level->tray.subMenuPanel->getTag(), 1);
+    int looks = g.p.count("effect", "BOY EYE ROTATE 2.mp3");
+    tapLayer(g.p, kCategoryX, kCategoryY[2]);
+    EXPECT_EQ(g.level->tray.openCategory, 101);
+    EXPECT_EQ(g.p.count("effect", "BOY EYE ROTATE 2.mp3"), looks);
+    g.p.wait(1.1);
+    EXPECT_NEAR(g.level->tray.subMenuPanel->getPositionX(), 394, 0.01);
+    EXPECT_NEAR(g.level->tray.subMenuPanel->getPositionY(), -200, 0.01);
+    g.category(2); // slides back in
+    EXPECT_EQ(g.level->tray.openCategory, 102);
+    EXPECT_NEAR(g.level->tray.subMenuPanel->getPositionY(), 100, 0.01);
+}
+
+TEST(Pizza, EveryCategoryAppliedEndsTheLevelAtTheNextTouchEnd)
+{
+    Pizza g;
+    g.p.wait(8);
+    for (int k = 1; k <= 5; ++k) {
+        if (k > 1) {
+            // Categories 4 and 5 are on the second page.
+            if (k == 4)
+                tapLayer(g.p, 53, 469);
+            g.p.wait(0.1);
+            float y = k <= 3 ? kCategoryY[k] : (k == 4 ? 779 : 652);
+            tapLayer(g.p, kCategoryX, y);
+            g.p.wait(1.1);
+        }
+        g.item(1);
+        g.p.wait(0.7);
+    }
+    EXPECT_FALSE(g.p.saw("effect", "particle 2.mp3")) << "the item taps went to their menus";
+    tapLayer(g.p, 700, 300);
+    EXPECT_TRUE(g.p.saw("effect", "particle 2.mp3"));
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(g.level->categoryDone[k], 3);
+}
+
+TEST(Pizza, TheChefGlancesOnceForTwoQuickCategoryTapsAndIdlesLongAfter30Seconds)
+{
+    Pizza g;
+    g.p.wait(8);
+    tapLayer(g.p, kCategoryX, kCategoryY[2]);
+    g.p.wait(1.1);
+    tapLayer(g.p, kCategoryX, kCategoryY[3]);
+    EXPECT_EQ(g.p.count("effect", "BOY EYE ROTATE 2.mp3"), 1);
+    EXPECT_EQ(g.level->chef.isLongIdle, 0);
+    g.p.wait(30);
+    EXPECT_EQ(g.level->chef.isLongIdle, 1);
+}
