@@ -6,6 +6,8 @@
 #include "JavaText.h"
 #include "JniJavaCalls.h"
 #include "app/NativeEntry.h"
+#include "engine/backends/PngCodec.h"
+#include "engine/backends/TtfRasterizer.h"
 #include "engine/core/Trace.h"
 
 #if defined(__ANDROID__)
@@ -41,6 +43,8 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*)
         return JNI_ERR;
     logToPlatform();
     engine::JavaCalls::install(std::make_unique<javabridge::JniJavaCalls>(vm, env, kBridgeClass));
+    engine::backends::PngCodec::install();
+    engine::backends::TtfRasterizer::install();
     brivo_android_app_init(env);
     return JNI_VERSION_1_6;
 }
