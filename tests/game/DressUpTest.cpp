@@ -8,6 +8,7 @@
 #include "dressup/phase10.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
+#include "services/Globals.h"
 #include "services/Navigation.h"
 
 using test::Player;
@@ -188,7 +189,8 @@ TEST(DressUp, TapsInTheFirstHalfSecondLeaveOneListOrNone)
         ASSERT_NE(r.room, nullptr);
         r.room->storyMenu->setPosition(parkedPosition); // a card that lets taps through
         r.p.tap(c.x, c.y);
-            for (int list = 0; list < kCategoryCount; ++list)
+        r.p.wait(0.6);
+        for (int list = 0; list < kCategoryCount; ++list)
             EXPECT_EQ(r.room->wardrobeList[list]->isVisible(), list == c.shownList) << c.what << ", list " << list;
         if (c.shownList == Cap)
             EXPECT_EQ(r.p.count("effect", "Other button.mp3"), 0) << "no paging without a list";
