@@ -17,11 +17,12 @@ using namespace plum;
 namespace {
 // Without a renderer nothing decodes pictures; a reader of the PNG header gives every sprite
 // its real size, so the hit boxes are those of the assets.
-void readPictureSizes()
+// Installed for one room and taken away with it, so other tests see the game as it is built.
+bool readPictureSizes()
 {
     auto& codec = engine::ImageCodec::instance();
     if (codec.decode)
-        return;
+        return false;
     codec.decode = [](const std::string& bytes) -> std::optional<engine::Image> {
         if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
             return std::nullopt;
@@ -33,6 +34,7 @@ void readPictureSizes()
         image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
         return image;
     };
+    return true;
 }
 
 constexpr float kIconY[] = {745, 630, 522, 416, 312, 191};
@@ -43,12 +45,12 @@ constexpr float kShare[2] = {178, 960};
 
 struct Room {
     Player p;
+    bool ownDecoder = readPictureSizes();
     phase10* room = nullptr;
 
     // The story card takes every tap until it is parked, 7.0 s after the room opens.
     explicit Room(bool pastTheStory = true)
     {
-        readPictureSizes();
         p.wait(3.5);
         Navigation::fadeTo(Place::Level8, 0.1f);
         EXPECT_TRUE(p.waitFor("phase10", 2));
@@ -57,6 +59,11 @@ struct Room {
         p.collect();
         if (pastTheStory)
             p.wait(7.1);
+    }
+    ~Room()
+    {
+        if (ownDecoder)
+            engine::ImageCodec::instance().decode = nullptr;
     }
     void tapIcon(Category c) { p.tap(72, kIconY[c]); }
     engine::Vec2 thumbnailAt(Category c, int n) const
