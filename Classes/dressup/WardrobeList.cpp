@@ -1,0 +1,70 @@
+#include "dressup/WardrobeList.h"
+
+#include "services/Globals.h"
+
+namespace plum {
+
+using namespace engine;
+
+Handle<WardrobeList> WardrobeList::create(const WardrobeCategory& category, MenuItem::Callback tapped)
+{
+    auto list = make<WardrobeList>();
+    list->category = &category;
+    list->setViewSize({category.view.width * designScaleX(), category.view.height * designScaleY()});
+    list->setContentSize({category.content.width * designScaleX(), category.content.height * designScaleY()});
+    list->setPosition(category.position.x * designScaleX(), category.position.y * designScaleY());
+    list->setTouchEnabled(false);
+    list->thumbnails_.assign(category.count + 1, nullptr);
+    for (int n = category.count; n >= 1; --n) {
+        std::string file = numbered(category.thumbnail, n);
+        auto item = MenuItemImage::create(file, file, tapped);
+        item->setTag(1000 + n);
+        item->setScale(designScale() * category.thumbnailScale);
+        auto menu = Menu::createWithItems({item});
+        float y = category.firstY + 120.0f * static_cast<float>(category.count - n);
+        menu->setPosition(70 * designScaleX(), y * designScaleY());
+        list->getContainer()->addChild(menu);
+        list->thumbnails_[n] = item.get();
+    }
+    list->scheduleUpdate();
+    return list;
+}
+
+void WardrobeList::showFirstPage()
+{
+    Vec2 offset = getContentOffset();
+    stopAllActions();
+    setContentOffset({offset.x, 0});
+    setContentOffsetInDuration({offset.x, getViewSize().height - getContentSize().height}, 0.01f);
+}
+
+void WardrobeList::turnPage(int direction)
+{
+    Vec2 offset = getContentOffset();
+    float step = category->pageStep * designScaleY() * static_cast<float>(direction);
+    setContentOffsetInDuration({0, offset.y + step}, 0.01f);
+}
+
+MenuItemImage* WardrobeList::thumbnail(int n) const
+{
+    return n >= 1 && n < static_cast<int>(thumbnails_.size()) ? thumbnails_[n] : nullptr;
+}
+
+Vec2 WardrobeList::centreInParent(const MenuItem& item) const
+{
+    Vec2 world = item.getParent()->convertToWorldSpace(item.getPosition());
+    return getParent() ? getParent()->convertToNodeSpace(world) : world;
+}
+
+bool WardrobeList::inBand(float y) { return y > kBandBottom * designScaleY() && y < kBandTop * designScaleY(); }
+
+// The trap: a menu still takes taps on a thumbnail scrolled out of the window, and on the
+// second page the hidden fourth one lies right over the Done button.
+void WardrobeList::update(float)
+{
+    for (auto* item : thumbnails_)
+        if (item)
+            item->setEnabled(inBand(centreInParent(*item).y));
+}
+
+} // namespace plum
