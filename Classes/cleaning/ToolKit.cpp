@@ -1,0 +1,59 @@
+#include "cleaning/ToolKit.h"
+
+#include "engine/actions/Actions.h"
+#include "services/Globals.h"
+
+namespace plum {
+
+using namespace engine;
+
+Sprite* ToolKit::addMarker(Node* scene, int z)
+{
+    auto marker = Sprite::create("hint1234.png");
+    marker->setPosition(parkedPosition);
+    marker->runAction(repeatForever(sequence({scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1.0f)})));
+    scene->addChild(marker, z);
+    return marker.get();
+}
+
+void ToolKit::placeMarker(Sprite* marker, Vec2 at) { marker->setPosition(at); }
+
+void ToolKit::park(Node* node) { node->setPosition(parkedPosition); }
+
+void ToolKit::retireMarker(Sprite* marker)
+{
+    marker->stopAllActions();
+    marker->setScale(0);
+}
+
+void ToolKit::popBanner(Sprite* banner)
+{
+    banner->stopAllActions();
+    banner->setScaleX(0);
+    banner->runAction(scaleTo(0.05f, designScale()));
+}
+
+void ToolKit::hideBanner(Sprite* banner) { banner->runAction(scaleTo(0.2f, 0.0f)); }
+
+void ToolKit::returnToIcon(Node* tool, Node* icon, float delay)
+{
+    tool->runAction(sequence({delayTime(delay), moveTo(0.25f, icon->getPosition()), place(parkedPosition)}));
+    iconBackAfter(icon, delay + 0.24f);
+}
+
+void ToolKit::iconBackAfter(Node* icon, float seconds)
+{
+    icon->runAction(sequence({delayTime(seconds), fadeTo(0, 255)}));
+}
+
+void ToolKit::attentionPulse(Node* icon)
+{
+    icon->runAction(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())}));
+}
+
+bool ToolKit::pickable(Node* icon, Vec2 point)
+{
+    return icon->getBoundingBox().contains(point) && icon->getOpacity() == 255;
+}
+
+} // namespace plum
