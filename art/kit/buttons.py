@@ -5,9 +5,9 @@ Icons are drawn centred on the origin within a box of +-s; `icon(name, s)` retur
 
 import math
 
-from .palette import GREEN, OUTLINE, OUTLINE_WIDTH, RED, WHITE, shade
+from .palette import OUTLINE, OUTLINE_WIDTH, RED, WHITE
 from .shadow import ground
-from .shapes import circle, gloss, outline, rounded_rect, shaded
+from .shapes import circle, outline, rounded_rect, shaded
 from .svg import el, group, num
 
 
@@ -182,20 +182,23 @@ def crossed(drawing, s):
 
 
 def gear(s):
-    """A cog with eight teeth and a hole: settings."""
+    """A cog with eight teeth and a hole through which the button's face shows: settings."""
     pts = []
     for i in range(32):
         a = math.radians(i * 360 / 32 + 360 / 64)
         r = 0.78 if (i // 2) % 2 == 0 else 0.56
         pts.append((r * math.cos(a), r * math.sin(a)))
-    hole = el(
-        "circle",
-        r=num(0.22 * s),
-        fill=shade(GREEN),
+    r = 0.22 * s
+    hole = f" M {num(-r)} 0 A {num(r)} {num(r)} 0 1 0 {num(r)} 0 A {num(r)} {num(r)} 0 1 0 {num(-r)} 0 Z"
+    return el(
+        "path",
+        d=_pts(pts, s) + hole,
+        fill=WHITE,
+        fill_rule="evenodd",
         stroke=OUTLINE,
         stroke_width=_stroke(s),
+        stroke_linejoin="round",
     )
-    return group(_fill(_pts(pts, s), s), hole)
 
 
 def share(s):

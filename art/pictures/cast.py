@@ -138,8 +138,8 @@ def chopping(doc, flying=True):
     board = rounded_rect(90, 350, 320, 44, 20)
     out.append(shaded(doc, board, p.tint(p.WOOD, 0.2), width=4))
     out.append(props.knife(doc, 330, 360, 110, 70))
-    out.append(props.carrot(doc, 170, 345, 46, 80))
-    out.append(props.tomato(doc, 250, 336, 24))
+    out.append(props.carrot(doc, 150, 345, 46, 80))
+    out.append(props.tomato(doc, 218, 338, 24))
     if flying:
         out.append(props.carrot(doc, 90, 150, 40, -30))
         out.append(props.tomato(doc, 410, 120, 28))
