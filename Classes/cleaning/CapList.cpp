@@ -1,5 +1,6 @@
 #include "cleaning/CapList.h"
 
+#include "cleaning/ToolKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -62,13 +63,12 @@ void CapList::buildPanelAndCaps(Layer* scene, SkeletonNode* chef)
     arrows->setPosition(0, 0);
     capPanel->addChild(arrows, 1);
     for (int n = 1; n <= 8; ++n) {
-        auto cap = GxSkeletonSprite::create((kCap + std::to_string(n) + ".png").c_str(), chef);
-        cap->AttachBone("face", -10, 290);
+        GxSkeletonSprite* cap = ToolKit::onFace(kCap + std::to_string(n) + ".png", chef, -10, 290);
         cap->setScale(0);
         cap->CanUpdateScaling(false);
         cap->CanUpdatePosition(false);
         cap->setTag(0);
-        boneCaps[n] = cap.get();
+        boneCaps[n] = cap;
     }
     auto fly = Sprite::create(kCap + "1.png");
     fly->setPosition(70, 890);

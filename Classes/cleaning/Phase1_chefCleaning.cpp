@@ -151,13 +151,10 @@ void Phase1_chefCleaning::buildChef()
     head->setScale(designScale());
     head->setPosition(385, 470);
     chefSkeleton = head.get();
-    auto dirty = GxSkeletonSprite::create("Ph1_cap_use_9.png", chefSkeleton);
-    dirty->AttachBone("face", -5, 215);
-    caps.dirtyCap = dirty.get();
+    caps.dirtyCap = ToolKit::onFace("Ph1_cap_use_9.png", chefSkeleton, -5, 215);
     for (int i = 0; i < 2; ++i) {
-        auto spot = GxSkeletonSprite::create(("Ph1_napkin_injury_" + std::to_string(i + 1) + ".png").c_str(), chefSkeleton);
-        spot->AttachBone("face", i == 0 ? -60 : 60, 50);
-        napkinSpots[i] = spot.get();
+        std::string file = "Ph1_napkin_injury_" + std::to_string(i + 1) + ".png";
+        napkinSpots[i] = ToolKit::onFace(file, chefSkeleton, i == 0 ? -60 : 60, 50);
     }
     for (int i = 0; i < 3; ++i) {
         std::string cream = "Ph1_cream_" + std::to_string(i + 1) + ".png";

@@ -1,11 +1,24 @@
 #include "cleaning/ToolKit.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "services/Globals.h"
 
 namespace plum {
 
 using namespace engine;
+
+GxSkeletonSprite* ToolKit::onFace(const std::string& file, SkeletonNode* chef, float x, float y)
+{
+    auto sprite = GxSkeletonSprite::create(file.c_str(), chef);
+    if (!sprite) {
+        sprite = make<GxSkeletonSprite>();
+        sprite->skeletonNode = chef;
+        chef->addChild(sprite, 0);
+    }
+    sprite->AttachBone("face", x, y);
+    return sprite.get();
+}
 
 Sprite* ToolKit::addMarker(Node* scene, int z)
 {

@@ -4,11 +4,15 @@
 // cooldown: a pick needs 255.
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "phase/GxSkeletonSprite.h"
 
 namespace plum {
 
 namespace ToolKit {
 
+// A picture on the "face" bone of the chef's head at an offset; a picture that cannot be had
+// gives a blank one (already reported), so the scene still plays.
+GxSkeletonSprite* onFace(const std::string& file, engine::SkeletonNode* chef, float x, float y);
 // A pulsing "hint1234.png" marker (1 to 1.2 and back, 0.5 s each way), parked, on `scene`.
 engine::Sprite* addMarker(engine::Node* scene, int z);
 // Onto its target unless the target is cleared (the marker then has scale 0 and stays unseen).

@@ -3,6 +3,8 @@
 
 #include "Play.h"
 #include "cleaning/Phase1_chefCleaning.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 using plum::Phase1_chefCleaning;
@@ -13,6 +15,29 @@ namespace {
 
 constexpr Vec2 kNapkin{75, 640}, kNeedle{87, 545}, kSpray{65, 450}, kCap{75, 320}, kSpoon{70, 180};
 constexpr Vec2 kThumb{695, 40};
+
+// Until the drawing backend reads pictures, a picture is a blank of its PNG's size: the
+// boxes the touches are tested against are all that matters here.
+std::optional<engine::Image> blankOfPngSize(const std::string& bytes)
+{
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
+        return std::nullopt;
+    auto word = [&](size_t at) {
+        return int(uint8_t(bytes[at])) << 24 | int(uint8_t(bytes[at + 1])) << 16 | int(uint8_t(bytes[at + 2])) << 8 |
+               int(uint8_t(bytes[at + 3]));
+    };
+    engine::Image image{word(16), word(20), {}};
+    image.rgba.assign(size_t(image.width) * image.height * 4, 255);
+    return image;
+}
+
+struct PictureSizes {
+    PictureSizes()
+    {
+        if (!engine::ImageCodec::instance().decode)
+            engine::ImageCodec::instance().decode = blankOfPngSize;
+    }
+};
 
 class ChefCleaning : public ::testing::Test {
 protected:
@@ -88,9 +113,10 @@ protected:
     }
     void sprayBoth()
     {
-        for (Vec2 spot : {Vec2{333, 446}, Vec2{295, 398}})
+        for (Vec2 spot : {Vec2{333, 446}, Vec2{295, 398}}) {
             drag(kSpray, rub(spot - Vec2{73, 175}, 52));
-        p.wait(0.5);
+            p.wait(0.3); // the icon's cooldown
+        }
     }
     void scoopAll()
     {
@@ -110,6 +136,7 @@ protected:
         p.collect();
     }
 
+    PictureSizes sizes;
     Player p;
 };
 
@@ -294,7 +321,7 @@ TEST_F(ChefCleaning, TheBoardTicksFinishedTasksInItsOwnRows)
     EXPECT_EQ(ticks[3], 1) << "the spray is row 4";
     EXPECT_EQ(ticks[0] + ticks[1] + ticks[4], 0);
     p.game.down(kNapkin.x, kNapkin.y);
-    EXPECT_EQ(s.selectedTool, 0) << "no pick while the board is open";
+    EXPECT_EQ(s.icons[1]->getOpacity(), 255) << "no pick while the board is open";
     p.game.up(kNapkin.x, kNapkin.y);
     p.tap(384 - 300 + 520, 512 - 360 + 660); // the close button
     EXPECT_FALSE(s.board.isOpen());
