@@ -59,6 +59,29 @@ void ToolKit::iconBackAfter(Node* icon, float seconds)
     icon->runAction(sequence({delayTime(seconds), fadeTo(0, 255)}));
 }
 
+void ToolKit::homeAndWiggle(Node* tool, Node* icon)
+{
+    tool->runAction(sequence({moveTo(0.2f, icon->getPosition()), hide()}));
+    showAndWiggle(icon, 0.2f);
+}
+
+void ToolKit::showAndWiggle(Node* icon, float delay)
+{
+    icon->runAction(sequence({delayTime(delay), show(), rotateBy(0.1f, 10), rotateBy(0.1f, -10)}));
+}
+
+void ToolKit::slowCooldown(Node* icon)
+{
+    icon->setOpacity(254);
+    icon->runAction(sequence({delayTime(0.7f), fadeTo(0.1f, 255)}));
+}
+
+void ToolKit::slideIn(Node* node, Vec2 to, float delay, bool eased)
+{
+    auto move = moveTo(0.5f, to);
+    node->runAction(sequence({delayTime(delay), eased ? easeBackInOut(move) : move}));
+}
+
 void ToolKit::attentionPulse(Node* icon)
 {
     icon->runAction(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())}));

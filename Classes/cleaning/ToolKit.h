@@ -28,6 +28,14 @@ void hideBanner(engine::Sprite* banner);
 // while the tool is out, is pickable 0.24 s after `delay`.
 void returnToIcon(engine::Node* tool, engine::Node* icon, float delay = 0);
 void iconBackAfter(engine::Node* icon, float seconds);
+// Kitchen and oven: the tool flies to its icon in 0.2 s and hides; the icon shows again
+// 0.2 s later with a wiggle.
+void homeAndWiggle(engine::Node* tool, engine::Node* icon);
+void showAndWiggle(engine::Node* icon, float delay);
+// Kitchen and oven: opacity 254 at once, back at 255 0.8 s later.
+void slowCooldown(engine::Node* icon);
+// The slide-in of a kitchen or oven icon from the left edge.
+void slideIn(engine::Node* node, engine::Vec2 to, float delay, bool eased = false);
 // The attention pulse: to 1.1 in 0.2 s and back.
 void attentionPulse(engine::Node* icon);
 // True when the touch is on the node's box and its opacity says the cooldown is over.

@@ -201,9 +201,10 @@ def board(tools, targets, colour):
     for r in range(5):
         y = doc.up(560 - 105 * r)
         doc.add(shaded(doc, rounded_rect(135, y - 35, 70, 70, 14), p.WHITE, dark="#eadfcf", depth=6, glossy=0, width=4))
-        doc.add(group(pictogram(doc, tools[r]), transform=f"translate(300 {num(y)}) scale(1.2)"))
+        for x, drawing in ((300, tools[r]), (440, targets[r])):
+            picture = drawing(doc) if callable(drawing) else pictogram(doc, drawing)
+            doc.add(group(picture, transform=f"translate({x} {num(y)}) scale(1.2)"))
         doc.add(arrow_right(370, y))
-        doc.add(group(pictogram(doc, targets[r]), transform=f"translate(440 {num(y)}) scale(1.2)"))
         if r < 4:
             doc.add(el("path", d=f"M 80 {num(y + 52)} L 520 {num(y + 52)}", stroke=p.tint(p.WOOD, 0.4), stroke_width="3", stroke_dasharray="4 10", stroke_linecap="round"))
     return doc
