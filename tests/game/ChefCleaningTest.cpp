@@ -1,10 +1,8 @@
 // Level 1 played by touches: the five tools, the sewing pop-up, the cap list and the board.
 #include <gtest/gtest.h>
 
-#include "Play.h"
+#include "CleaningPlay.h"
 #include "cleaning/Phase1_chefCleaning.h"
-#include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 using plum::Phase1_chefCleaning;
@@ -15,29 +13,6 @@ namespace {
 
 constexpr Vec2 kNapkin{75, 640}, kNeedle{87, 545}, kSpray{65, 450}, kCap{75, 320}, kSpoon{70, 180};
 constexpr Vec2 kThumb{695, 40};
-
-// Until the drawing backend reads pictures, a picture is a blank of its PNG's size: the
-// boxes the touches are tested against are all that matters here.
-std::optional<engine::Image> blankOfPngSize(const std::string& bytes)
-{
-    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
-        return std::nullopt;
-    auto word = [&](size_t at) {
-        return int(uint8_t(bytes[at])) << 24 | int(uint8_t(bytes[at + 1])) << 16 | int(uint8_t(bytes[at + 2])) << 8 |
-               int(uint8_t(bytes[at + 3]));
-    };
-    engine::Image image{word(16), word(20), {}};
-    image.rgba.assign(size_t(image.width) * image.height * 4, 255);
-    return image;
-}
-
-struct PictureSizes {
-    PictureSizes()
-    {
-        if (!engine::ImageCodec::instance().decode)
-            engine::ImageCodec::instance().decode = blankOfPngSize;
-    }
-};
 
 class ChefCleaning : public ::testing::Test {
 protected:
@@ -60,30 +35,13 @@ protected:
                 return *layer;
         throw std::runtime_error("not in level 1");
     }
-    // Heard, or asked for while the sound is not there yet.
-    int heard(const std::string& file) const { return p.count("effect", file) + p.count("missing", file); }
+    int heard(const std::string& file) const { return test::heard(p, file); }
 
-    // A drag from `from` through the points, a frame apart, then lifted at the last.
     void drag(Vec2 from, const std::vector<Vec2>& path, int finger = 0, bool lift = true)
     {
-        p.game.down(from.x, from.y, finger);
-        p.wait(1.0 / 60);
-        for (Vec2 at : path) {
-            p.game.move(at.x, at.y, finger);
-            p.wait(1.0 / 60);
-        }
-        if (lift)
-            p.game.up(path.back().x, path.back().y, finger);
-        p.collect();
+        test::drag(p, from, path, finger, lift);
     }
-    // `count` moves of a tool wiggling round a point.
-    static std::vector<Vec2> rub(Vec2 at, int count)
-    {
-        std::vector<Vec2> path;
-        for (int i = 0; i < count; ++i)
-            path.push_back({at.x + (i % 2 ? 3.0f : -3.0f), at.y});
-        return path;
-    }
+    static std::vector<Vec2> rub(Vec2 at, int count) { return test::rub(at, count); }
     // Where the finger must be for the napkin's rub to meet spot i.
     Vec2 napkinFinger(int i)
     {
@@ -136,7 +94,7 @@ protected:
         p.collect();
     }
 
-    PictureSizes sizes;
+    test::PictureSizes sizes;
     Player p;
 };
 
