@@ -12,6 +12,16 @@ ImageCodec& ImageCodec::instance()
 
 Texture::Texture(std::string name, Image image) : name_(std::move(name)), image_(std::move(image)) { measure(); }
 
+Handle<Texture> Texture::onDevice(std::string name, int width, int height)
+{
+    auto texture = make<Texture>(std::move(name), Image{});
+    texture->image_.width = std::max(width, 0);
+    texture->image_.height = std::max(height, 0);
+    texture->deviceOnly_ = true;
+    texture->visibleBox_ = {0, 0, float(texture->image_.width), float(texture->image_.height)};
+    return texture;
+}
+
 Texture::~Texture()
 {
     if (onDestroy)
@@ -21,6 +31,7 @@ Texture::~Texture()
 void Texture::setImage(Image image)
 {
     image_ = std::move(image);
+    deviceOnly_ = false;
     ++revision_;
     measure();
 }
