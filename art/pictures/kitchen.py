@@ -94,14 +94,21 @@ def mop_use():
     return doc
 
 
-def wire_icon():
-    """phase3_wire-jigsaw.png: a coil of red, blue and green wire with a plug."""
-    doc = Doc(96, 84)
+def wire_coil(doc, cy=44):
+    """A coil of red, blue and green wire with a yellow plug, 96 wide."""
+    out = []
     for i, colour in enumerate((p.GREEN, p.BLUE, p.RED)):
-        doc.add(el("ellipse", cx="44", cy="44", rx=num(34 - i * 9), ry=num(28 - i * 7), fill="none", stroke=p.OUTLINE, stroke_width="11"))
-        doc.add(el("ellipse", cx="44", cy="44", rx=num(34 - i * 9), ry=num(28 - i * 7), fill="none", stroke=colour, stroke_width="6"))
-    doc.add(shaded(doc, rounded_rect(70, 8, 22, 18, 5), p.YELLOW, width=3.5, glossy=0.3))
-    doc.add(el("path", d="M 92 12 L 95 12 M 92 22 L 95 22", stroke=p.OUTLINE, stroke_width="3"))
+        for stroke, width in ((p.OUTLINE, "11"), (colour, "6")):
+            out.append(el("ellipse", cx="44", cy=num(cy), rx=num(34 - i * 9), ry=num(28 - i * 7), fill="none", stroke=stroke, stroke_width=width))
+    out.append(shaded(doc, rounded_rect(70, cy - 36, 22, 18, 5), p.YELLOW, width=3.5, glossy=0.3))
+    out.append(el("path", d=f"M 92 {num(cy - 32)} L 95 {num(cy - 32)} M 92 {num(cy - 22)} L 95 {num(cy - 22)}", stroke=p.OUTLINE, stroke_width="3"))
+    return group(*out)
+
+
+def wire_icon():
+    """phase3_wire-jigsaw.png: a coil of wire; the icon itself is dragged."""
+    doc = Doc(96, 84)
+    doc.add(wire_coil(doc))
     return doc
 
 
