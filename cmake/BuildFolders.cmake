@@ -1,7 +1,6 @@
 # What a build tree needs beside its programs so that they run from any working folder:
 #   <build>/fonts/   the label font, copied from the system's fonts-quicksand (not committed)
-#   <build>/assets   a link to the committed assets (to the demo's pictures while the demo is
-#                    the application)
+#   <build>/assets   a link to the committed assets
 # Hosts look for ../fonts and ../assets beside their program (bin/).
 find_file(PLUM_LABEL_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand NO_DEFAULT_PATH)
 if(NOT PLUM_LABEL_FONT)
@@ -16,11 +15,7 @@ add_custom_command(
 add_custom_target(label_font ALL DEPENDS ${PLUM_FONT_DIR}/Quicksand-Bold.ttf)
 install(FILES ${PLUM_LABEL_FONT} DESTINATION share/plumbakery/fonts)
 
-if(PLUM_DEMO_APP)
-  set(PLUM_ASSET_SOURCE ${CMAKE_SOURCE_DIR}/tests/engine/fixtures)
-else()
-  set(PLUM_ASSET_SOURCE ${CMAKE_SOURCE_DIR}/assets)
-endif()
+set(PLUM_ASSET_SOURCE ${CMAKE_SOURCE_DIR}/assets)
 file(REMOVE ${CMAKE_BINARY_DIR}/assets)
 file(CREATE_LINK ${PLUM_ASSET_SOURCE} ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
 if(EXISTS ${PLUM_ASSET_SOURCE})

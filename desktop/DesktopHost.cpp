@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/backends/HostFolders.h"
+#include "engine/backends/MixerAudioDevice.h"
 #include "engine/backends/PngCodec.h"
 #include "engine/backends/TtfRasterizer.h"
 #include "engine/core/Files.h"
@@ -60,6 +62,7 @@ bool DesktopHost::prepare()
     engine::Files::instance().setWritablePath(user.empty() ? "./" : user);
     engine::backends::PngCodec::install();
     engine::backends::TtfRasterizer::install();
+    engine::Audio::instance().setDevice(engine::MixerAudioDevice::open());
     return true;
 }
 
@@ -113,8 +116,8 @@ void DesktopHost::loop(engine::Application& app)
         renderer_->beginFrame(window_->drawableWidth(), window_->drawableHeight());
         director.draw(*renderer_);
         window_->swap();
-        auto interval = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(director.animationInterval()));
+        auto interval =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(director.animationInterval()));
         next += interval;
         if (next + interval < Clock::now())
             next = Clock::now(); // far behind: do not race to catch up
@@ -127,7 +130,8 @@ bool DesktopHost::handle(const WindowEvent& event, engine::Application& app)
     auto& events = engine::Director::instance().events();
     engine::Vec2 at = toDesign(event.x, event.y, engine::Director::instance().winSize());
     switch (event.type) {
-    case WindowEvent::Type::Quit: return false;
+    case WindowEvent::Type::Quit:
+        return false;
     case WindowEvent::Type::TouchBegan:
         if (touches_.insert(event.id).second)
             events.touchBegan(event.id, at);
@@ -144,8 +148,12 @@ bool DesktopHost::handle(const WindowEvent& event, engine::Application& app)
         if (touches_.erase(event.id))
             events.touchCancelled(event.id);
         break;
-    case WindowEvent::Type::BackPressed: events.keyPressed(engine::kKeyBack); break;
-    case WindowEvent::Type::BackReleased: events.keyReleased(engine::kKeyBack); break;
+    case WindowEvent::Type::BackPressed:
+        events.keyPressed(engine::kKeyBack);
+        break;
+    case WindowEvent::Type::BackReleased:
+        events.keyReleased(engine::kKeyBack);
+        break;
     case WindowEvent::Type::Background:
         if (background_)
             break;
@@ -160,7 +168,8 @@ bool DesktopHost::handle(const WindowEvent& event, engine::Application& app)
         background_ = false;
         app.applicationWillEnterForeground();
         break;
-    case WindowEvent::Type::Resized: break; // the next frame reads the drawable's size
+    case WindowEvent::Type::Resized:
+        break; // the next frame reads the drawable's size
     }
     return true;
 }

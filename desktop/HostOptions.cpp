@@ -27,7 +27,8 @@ HostOptions HostOptions::parse(int argc, const char* const* argv)
 
 std::string HostOptions::usage(const std::string& program)
 {
-    return "Usage: " + program + " [--assets FOLDER] [--verbose]\n"
+    return "Usage: " + program +
+           " [--assets FOLDER] [--verbose]\n"
            "\n"
            "Tobi's Plum Bakery, a cooking game for small children.\n"
            "\n"

@@ -2,7 +2,10 @@
 #include <cstdio>
 
 #include "DesktopHost.h"
-#include "GameFactory.h"
+#include "DesktopJava.h"
+#include "app/NativeEntry.h"
+#include "engine/core/Application.h"
+#include "engine/core/JavaCalls.h"
 
 int main(int argc, char** argv)
 {
@@ -19,7 +22,10 @@ int main(int argc, char** argv)
         std::printf("plumbakery %s\n", PLUM_VERSION);
         return 0;
     }
-    auto app = plum::createApplication();
+    // The Java side is not here: advertisements, promotion and analytics do nothing, and the
+    // share sheet shows the saved picture.
+    engine::JavaCalls::install(std::make_unique<desktop::DesktopJava>());
+    plum::nativeEntry();
     desktop::DesktopHost host(options);
-    return host.run(*app);
+    return host.run(*engine::Application::getInstance());
 }

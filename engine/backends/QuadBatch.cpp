@@ -9,8 +9,10 @@ Rect boundsOf(const Quad& quad)
 {
     float x0 = quad.v[0].x, x1 = x0, y0 = quad.v[0].y, y1 = y0;
     for (const Vertex& v : quad.v) {
-        x0 = std::min(x0, v.x); x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y); y1 = std::max(y1, v.y);
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
 }

@@ -11,15 +11,15 @@
 namespace engine::backends {
 
 struct DrawState {
-    Rect clip;            // design units of the target
+    Rect clip; // design units of the target
     bool clipped = false;
-    uint8_t mask = 0xF;   // bits: red, green, blue, alpha
+    uint8_t mask = 0xF; // bits: red, green, blue, alpha
     bool operator==(const DrawState&) const = default;
 };
 
 struct QueuedQuad {
     Quad quad;
-    Rect bounds;        // of the four corners, cut to the clip
+    Rect bounds; // of the four corners, cut to the clip
     uint16_t state = 0;
     bool opaque = false; // drawn without blending: an opaque picture at full alpha, plain blend
 };

@@ -50,9 +50,12 @@ TTF_Font* font(const std::string& path, int size)
 int wrappedAlign(TextAlignment alignment)
 {
     switch (alignment) {
-    case TextAlignment::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    default: return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlignment::Center:
+        return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlignment::Right:
+        return TTF_WRAPPED_ALIGN_RIGHT;
+    default:
+        return TTF_WRAPPED_ALIGN_LEFT;
     }
 }
 

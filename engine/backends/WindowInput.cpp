@@ -11,10 +11,17 @@ bool WindowInput::translate(const SDL_Event& in, WindowEvent& out)
 {
     using Type = WindowEvent::Type;
     switch (in.type) {
-    case SDL_QUIT: out = {Type::Quit}; return true;
-    case SDL_APP_WILLENTERBACKGROUND: out = {Type::Background}; return true;
-    case SDL_APP_DIDENTERFOREGROUND: out = {Type::Foreground}; return true;
-    case SDL_WINDOWEVENT: return translateWindow(in, out);
+    case SDL_QUIT:
+        out = {Type::Quit};
+        return true;
+    case SDL_APP_WILLENTERBACKGROUND:
+        out = {Type::Background};
+        return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+        out = {Type::Foreground};
+        return true;
+    case SDL_WINDOWEVENT:
+        return translateWindow(in, out);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (in.key.repeat || (in.key.keysym.sym != SDLK_ESCAPE && in.key.keysym.sym != SDLK_AC_BACK))
@@ -23,11 +30,14 @@ bool WindowInput::translate(const SDL_Event& in, WindowEvent& out)
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION: return translateMouse(in, out);
+    case SDL_MOUSEMOTION:
+        return translateMouse(in, out);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: return translateFinger(in, out);
-    default: return false;
+    case SDL_FINGERUP:
+        return translateFinger(in, out);
+    default:
+        return false;
     }
 }
 
@@ -44,9 +54,14 @@ bool WindowInput::translateWindow(const SDL_Event& in, WindowEvent& out)
         out = {Type::Background};
         return true;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN: out = {Type::Foreground}; return true;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: out = {Type::Resized}; return true;
-    default: return false;
+    case SDL_WINDOWEVENT_SHOWN:
+        out = {Type::Foreground};
+        return true;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        out = {Type::Resized};
+        return true;
+    default:
+        return false;
     }
 }
 

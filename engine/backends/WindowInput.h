@@ -9,8 +9,18 @@ union SDL_Event;
 namespace engine::backends {
 
 struct WindowEvent {
-    enum class Type { Quit, TouchBegan, TouchMoved, TouchEnded, TouchCancelled, BackPressed, BackReleased,
-                      Background, Foreground, Resized };
+    enum class Type {
+        Quit,
+        TouchBegan,
+        TouchMoved,
+        TouchEnded,
+        TouchCancelled,
+        BackPressed,
+        BackReleased,
+        Background,
+        Foreground,
+        Resized
+    };
     Type type = Type::Quit;
     int id = 0;         // touches: 0 for the mouse, 1 and up for fingers
     float x = 0, y = 0; // touches: 0 to 1 across the window, y down; past the edges while captured

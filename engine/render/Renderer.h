@@ -13,8 +13,16 @@ namespace engine {
 class Texture;
 
 enum class BlendFactor : uint8_t {
-    Zero, One, SrcAlpha, OneMinusSrcAlpha, DstAlpha, OneMinusDstAlpha,
-    SrcColor, OneMinusSrcColor, DstColor, OneMinusDstColor
+    Zero,
+    One,
+    SrcAlpha,
+    OneMinusSrcAlpha,
+    DstAlpha,
+    OneMinusDstAlpha,
+    SrcColor,
+    OneMinusSrcColor,
+    DstColor,
+    OneMinusDstColor
 };
 
 struct BlendFunc {
@@ -25,8 +33,8 @@ struct BlendFunc {
 inline constexpr BlendFunc kBlendPremultiplied{};
 
 struct Vertex {
-    float x, y; // world (design) units
-    float u, v; // 0..1, v = 0 at the top row of the picture
+    float x, y;    // world (design) units
+    float u, v;    // 0..1, v = 0 at the top row of the picture
     Color4B color; // tint and opacity, not yet premultiplied
 };
 

@@ -16,8 +16,8 @@ struct TextRasterizer {
     // their colour), premultiplied, the top row first. A width above 0 wraps the lines to it
     // and makes the picture that wide, each line placed by the alignment; '\n' always breaks.
     // Nothing when the font cannot be read; an empty picture for text with nothing to draw.
-    std::function<std::optional<Image>(const std::string& fontPath, int pixelSize, const std::string& text,
-                                       int width, TextAlignment alignment)>
+    std::function<std::optional<Image>(const std::string& fontPath, int pixelSize, const std::string& text, int width,
+                                       TextAlignment alignment)>
         render;
 
     static TextRasterizer& instance();

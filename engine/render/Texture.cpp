@@ -47,8 +47,10 @@ void Texture::measure()
             if (a != 255)
                 opaque = false;
             if (a != 0) {
-                x0 = std::min(x0, x); x1 = std::max(x1, x);
-                y0 = std::min(y0, y); y1 = std::max(y1, y);
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
             }
         }
     opaque_ = opaque;

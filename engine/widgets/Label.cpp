@@ -86,7 +86,7 @@ std::string Label::findFont(const std::string& name)
         return path;
     std::string leaf = std::filesystem::path(name).filename().string();
     for (const std::string& folder : fontFolders())
-        if (std::string path = folder + "/" + leaf; isFile(path))
+        if (std::string path = std::filesystem::path(folder) / leaf; isFile(path))
             return path;
     return {};
 }

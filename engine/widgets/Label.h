@@ -20,7 +20,7 @@ public:
     std::string file() const override { return {}; }
 
     // The text shown (the script driver reports it).
-    const std::string& text() const { return text_; }
+    std::string text() const override { return text_; }
     const std::string& getString() const { return text_; }
     void setString(const std::string& text);
     float getFontSize() const { return size_; }

@@ -28,7 +28,8 @@ void addSprites(Node& root, const std::vector<Handle<Texture>>& textures, int co
 {
     for (int i = 0; i < count; ++i) {
         auto sprite = Sprite::createWithTexture(textures[i % textures.size()]);
-        sprite->setPosition(20 + (i % 10) * 70, 20 + (i / 10) * 70);
+        int column = i % 10, row = i / 10;
+        sprite->setPosition(20.0f + column * 70.0f, 20.0f + row * 70.0f);
         root.addChild(sprite);
     }
 }

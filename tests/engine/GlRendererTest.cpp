@@ -73,9 +73,20 @@ TEST(GlRenderer, FlipsOpacityAndTintChangeWhatTheQuartersShow)
         {"plain", [](Sprite&) {}, kRed, kWhite4, kBlue, kGreen},
         {"flip x", [](Sprite& s) { s.setFlippedX(true); }, kWhite4, kRed, kGreen, kBlue},
         {"flip y", [](Sprite& s) { s.setFlippedY(true); }, kBlue, kGreen, kRed, kWhite4},
-        {"half opacity", [](Sprite& s) { s.setOpacity(128); }, {128, 0, 0, 255}, {128, 128, 128, 255},
-         {0, 0, 128, 255}, {0, 128, 0, 255}},
-        {"tint", [](Sprite& s) { s.setColor({255, 128, 0}); }, kRed, {255, 128, 0, 255}, kBlack4, {0, 128, 0, 255}},
+        {"half opacity",
+         [](Sprite& s) { s.setOpacity(128); },
+         {128, 0, 0, 255},
+         {128, 128, 128, 255},
+         {0, 0, 128, 255},
+         {0, 128, 0, 255}},
+        {"tint",
+         [](Sprite& s) {
+             s.setColor({255, 128, 0});
+         },
+         kRed,
+         {255, 128, 0, 255},
+         kBlack4,
+         {0, 128, 0, 255}},
     };
     for (const Case& c : cases) {
         auto root = Node::create();

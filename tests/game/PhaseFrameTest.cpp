@@ -9,13 +9,16 @@ using test::Player;
 
 namespace {
 // Opens a phase straight from the level select's table, as a tap on its picture does.
-void openLevel(Player& p, int level)
+// Returns the time the phase was built.
+double openLevel(Player& p, int level)
 {
     p.wait(2.5);
+    double built = p.game.time();
     plum::Navigation::fadeTo(plum::levelPlace(level), 0.1f);
     p.wait(0.2);
     p.collect();
     p.events.clear();
+    return built;
 }
 
 double timeOf(const Player& p, const std::string& kind, const std::string& name)
@@ -28,8 +31,7 @@ double timeOf(const Player& p, const std::string& kind, const std::string& name)
 TEST(PhaseFrame, StoryAndStartLinesComeAtOneAndFiveSeconds)
 {
     Player p;
-    openLevel(p, 6);
-    double opened = p.game.time();
+    double opened = openLevel(p, 6);
     p.wait(7.5);
     EXPECT_NEAR(timeOf(p, "effect", "AW THE OVEN IS BROKEN AND NEED TO FIX IT UP BEFORE COOKING.mp3") - opened, 1.0, 0.05);
     EXPECT_NEAR(timeOf(p, "effect", "ow the oven needs repairing and cleaning.mp3") - opened, 5.0, 0.05);
