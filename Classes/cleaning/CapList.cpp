@@ -37,7 +37,8 @@ void CapList::CapScroll(Layer* scene)
         capList->getContainer()->addChild(menu);
         capThumbs[n] = item.get();
     }
-    capList->schedule(TimerKey("claimBand"), [this](float) { claimBand(); }, 0, kRepeatForever, 0);
+    capList->schedule(
+        TimerKey("claimBand"), [this](float) { claimBand(); }, 0, kRepeatForever, 0);
 }
 
 void CapList::buildPanelAndCaps(Layer* scene, SkeletonNode* chef)
@@ -48,12 +49,12 @@ void CapList::buildPanelAndCaps(Layer* scene, SkeletonNode* chef)
     panel->setVisible(false);
     scene->addChild(panel, 1);
     capPanel = panel.get();
-    auto next = MenuItemImage::create("Ph1_prev_prev_button.png", "Ph1_prev_prev_button.png",
-                                      [this](Ref*) { next_Action(); });
+    auto next =
+        MenuItemImage::create("Ph1_prev_prev_button.png", "Ph1_prev_prev_button.png", [this](Ref*) { next_Action(); });
     next->setTag(100003);
     next->setPosition(81, 2);
-    auto prev = MenuItemImage::create("Ph1_next_prev_button.png", "Ph1_next_prev_button.png",
-                                      [this](Ref*) { prev_Action(); });
+    auto prev =
+        MenuItemImage::create("Ph1_next_prev_button.png", "Ph1_next_prev_button.png", [this](Ref*) { prev_Action(); });
     prev->setTag(100004);
     prev->setPosition(81, 650);
     prev->setOpacity(100);
@@ -142,7 +143,8 @@ void CapList::Menu_Action1(Ref* sender)
     if (touchLock || (refused && refused()) || p.y <= kBandLow || p.y >= kBandHigh)
         return;
     touchLock = 1;
-    capList->scheduleOnce(TimerKey("Touch_active"), [this](float) { touchLock = 0; }, 0.7f);
+    capList->scheduleOnce(
+        TimerKey("Touch_active"), [this](float) { touchLock = 0; }, 0.7f);
     Audio::instance().playEffect("tap button.mp3");
     thumb->runAction(sequence({scaleTo(0.2f, 1.0f), scaleTo(0.2f, 0.6f)}));
     if (n == wornCap) {
@@ -160,19 +162,23 @@ void CapList::putOn(int n, MenuItemImage*, Vec2 p)
     chosenCap = n;
     if (onPutOn)
         onPutOn(n, p);
-    capList->scheduleOnce(TimerKey("Particle"), [this](float) {
-        if (!capList->isVisible())
-            return;
-        Audio::instance().playEffect("cap selection sparkle.mp3");
-        capSparkle->resetSystem();
-        capSparkle->setPosition(397, 846);
-    }, 0.4f);
+    capList->scheduleOnce(
+        TimerKey("Particle"),
+        [this](float) {
+            if (!capList->isVisible())
+                return;
+            Audio::instance().playEffect("cap selection sparkle.mp3");
+            capSparkle->resetSystem();
+            capSparkle->setPosition(397, 846);
+        },
+        0.4f);
     flyingCap->setPosition(chef_->convertToNodeSpace(scene_->convertToWorldSpace(p)));
     flyingCap->setTexture(TextureCache::instance().load(kCap + std::to_string(n) + ".png"));
     dirtyCap->CanUpdateScaling(false);
     dirtyCap->runAction(sequence({delayTime(0.5f), scaleTo(0, 0.0f)}));
     boneCaps[n]->runAction(sequence({delayTime(0.5f), scaleTo(0, 1.0f)}));
-    flyingCap->runAction(sequence({spawn({moveTo(0.5f, {-10, 338}), scaleTo(0.5f, 1.0f)}), callFunc([this] { Tool(); })}));
+    flyingCap->runAction(
+        sequence({spawn({moveTo(0.5f, {-10, 338}), scaleTo(0.5f, 1.0f)}), callFunc([this] { Tool(); })}));
     boneCaps[n]->CanUpdatePosition(true);
     wornCap = n;
 }

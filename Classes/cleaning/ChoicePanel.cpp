@@ -21,7 +21,8 @@ void ChoicePanel::slideIn(int set)
     rightPanel->runAction(sequence({delayTime(0.5f), moveTo(0.3f, {695, 506})}))->setTag(kSlideTag);
     const Set& s = sets_[set];
     for (int k = 0; k < 5; ++k)
-        s.choices[k]->runAction(sequence({delayTime(0.6f), moveTo(0.3f, {s.shownX[k], kChoiceY[k + 1]})}))
+        s.choices[k]
+            ->runAction(sequence({delayTime(0.6f), moveTo(0.3f, {s.shownX[k], kChoiceY[k + 1]})}))
             ->setTag(kSlideTag);
 }
 

@@ -198,7 +198,6 @@ void Phase1_chefCleaning::buildSewing()
     caps.onLanded = [this] { expression_sound(); };
 }
 
-
 // Touch routing.
 
 bool Phase1_chefCleaning::dragInHand() const
@@ -337,7 +336,10 @@ void Phase1_chefCleaning::onTouchesEnded(Touch* touch, Event*)
 
 // Tool rules.
 
-Vec2 Phase1_chefCleaning::fromChef(Node* space, Vec2 p) const { return convertToNodeSpace(space->convertToWorldSpace(p)); }
+Vec2 Phase1_chefCleaning::fromChef(Node* space, Vec2 p) const
+{
+    return convertToNodeSpace(space->convertToWorldSpace(p));
+}
 
 void Phase1_chefCleaning::dragNapkin()
 {
@@ -450,7 +452,8 @@ void Phase1_chefCleaning::dragSpoon()
 {
     Rect area = hitArea->getBoundingBox();
     for (int i = 0; i < 3; ++i) {
-        if (spoonCreams[i]->getTag() == 0 && spoonInHand->getTag() == 0 && area.contains(faceCreams[i]->getPosition())) {
+        if (spoonCreams[i]->getTag() == 0 && spoonInHand->getTag() == 0 &&
+            area.contains(faceCreams[i]->getPosition())) {
             spoonInHand->setTag(1);
             ToolKit::park(spoonMarkers[i]);
             faceCreams[i]->setVisible(false);

@@ -66,8 +66,8 @@ void SewingPopup::showButtonHandIndication()
         return;
     Vec2 from = corner(sewingStage, false), to = corner(sewingStage, true);
     hand->stopAllActions();
-    hand->runAction(repeatForever(sequence({fadeTo(0, 255), place(from), delayTime(0.1f), moveTo(0.7f, to),
-                                            delayTime(0.1f), fadeTo(0, 0)})));
+    hand->runAction(repeatForever(
+        sequence({fadeTo(0, 255), place(from), delayTime(0.1f), moveTo(0.7f, to), delayTime(0.1f), fadeTo(0, 0)})));
 }
 
 bool SewingPopup::closeTaken(Vec2 point)

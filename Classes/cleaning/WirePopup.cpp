@@ -150,7 +150,8 @@ void WirePopup::join(int started, int reached)
     wireJoinSparkle->setPosition(wireEnds[reached]->getPosition());
     wireJoinSparkle->resetSystem();
     Audio::instance().playEffect("stove selection sparkle.mp3");
-    wirePopup->scheduleOnce(TimerKey("check"), [this](float) { check(); }, 1.0f);
+    wirePopup->scheduleOnce(
+        TimerKey("check"), [this](float) { check(); }, 1.0f);
     wireEnds[started]->setTag(2);
     wirePieces[started / 2]->setVisible(true);
 }
@@ -162,7 +163,8 @@ void WirePopup::check()
     open_ = false;
     if (onComplete)
         onComplete();
-    wirePopup->scheduleOnce(TimerKey("Wire_Reset"), [this](float) { Wire_Reset(); }, 0.8f);
+    wirePopup->scheduleOnce(
+        TimerKey("Wire_Reset"), [this](float) { Wire_Reset(); }, 0.8f);
     wirePopup->stopAllActions();
     wirePopup->runAction(scaleTo(0.3f, 0.0f));
     popupDim_->setScale(0);

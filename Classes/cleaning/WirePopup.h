@@ -14,7 +14,7 @@ namespace plum {
 
 struct WireSetup {
     std::vector<const char*> openLines;
-    int handParkingEnd;     // the end whose start parks the hint hand (1..6)
+    int handParkingEnd; // the end whose start parks the hint hand (1..6)
     const char* closeSound;
     bool parkHandAtClose;
 };

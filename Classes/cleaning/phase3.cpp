@@ -52,8 +52,12 @@ const WireSetup kWire{
     .parkHandAtClose = false,
 };
 
-const char* const kIconFiles[6] = {nullptr, "phase3_napkin.png", "phase3_water-spray.png", "phase3_floe-cleaner.png",
-                                   "phase3_wire-jigsaw.png", "phase3_stove.png"};
+const char* const kIconFiles[6] = {nullptr,
+                                   "phase3_napkin.png",
+                                   "phase3_water-spray.png",
+                                   "phase3_floe-cleaner.png",
+                                   "phase3_wire-jigsaw.png",
+                                   "phase3_stove.png"};
 constexpr Vec2 kIconAt[6] = {{}, {70, 699}, {79, 615}, {63, 488}, {69, 384}, {65, 255}};
 constexpr int kBannerOfTask[6] = {0, 1, 2, 3, 5, 4};
 constexpr Vec2 kNapkinAt[4] = {{256, 371}, {567, 408}, {326, 446}, {726, 489}};
@@ -150,7 +154,8 @@ void phase3::buildTargets()
     wireMarker = ToolKit::addMarker(this, 1);
     oldStove = addSprite(this, "phase3_broke-thumb.png", {430, 574}, 0);
     for (int k = 0; k < 4; ++k)
-        napkinSpots[k] = addSprite(this, k < 2 ? "phase3_napkin_dust_1.png" : "phase3_napkin_dust_2.png", kNapkinAt[k], 0);
+        napkinSpots[k] =
+            addSprite(this, k < 2 ? "phase3_napkin_dust_1.png" : "phase3_napkin_dust_2.png", kNapkinAt[k], 0);
     for (int k = 0; k < 3; ++k)
         spraySpots[k] = addSprite(this, "phase3_injury_1.png", kSprayAt[k], 0);
     for (int k = 0; k < 4; ++k)
@@ -201,7 +206,6 @@ void phase3::buildWire()
             Setting3->ShowSettingPanel();
     };
 }
-
 
 // Touch routing.
 
@@ -302,11 +306,20 @@ void phase3::onTouchesMoved(Touch* touch, Event*)
         nextArrow->setVisible(false);
     }
     switch (selectedTool) {
-    case 1: dragNapkin(); break;
-    case 2: dragSpray(); break;
-    case 3: dragFloor(); break;
-    case 4: dragWire(); break;
-    default: break;
+    case 1:
+        dragNapkin();
+        break;
+    case 2:
+        dragSpray();
+        break;
+    case 3:
+        dragFloor();
+        break;
+    case 4:
+        dragWire();
+        break;
+    default:
+        break;
     }
     if (wire.anyHeld()) {
         if (Setting3)

@@ -52,8 +52,12 @@ const WireSetup kWire{
     .parkHandAtClose = true,
 };
 
-const char* const kIconFiles[6] = {nullptr, "phase7_spraythumb.png", "phase7_wirethumb.png", "phase7_patternthumb.png",
-                                   "phase7_oventhumb.png", "phase7_fire_thumb.png"};
+const char* const kIconFiles[6] = {nullptr,
+                                   "phase7_spraythumb.png",
+                                   "phase7_wirethumb.png",
+                                   "phase7_patternthumb.png",
+                                   "phase7_oventhumb.png",
+                                   "phase7_fire_thumb.png"};
 constexpr Vec2 kIconAt[6] = {{}, {55, 728}, {67, 611}, {68, 498}, {62, 379}, {59, 260}};
 constexpr Vec2 kDirtAt[4] = {{451, 634}, {250, 518}, {639, 426}, {261, 215}};
 constexpr Vec2 kFireAt{432, 283};
@@ -63,7 +67,7 @@ constexpr std::array<float, 5> kButtonX{708, 708, 708, 708, 708};
 const char* const kToolLines[] = {"WELL DONE .mp3", "GREAT GOING .mp3", "VERY NICE .mp3"};
 const char* const kWireLines[] = {"THAT'S CORRECT .mp3", "THAT'S PERFECT .mp3"};
 // "VERY BEAUTIFUL .mp3" is in the list twice, so it comes twice as often.
-const char* const kChoiceLines[] = {"VERY NICE .mp3", "SUPERB .mp3",           "VERY BEAUTIFUL .mp3",
+const char* const kChoiceLines[] = {"VERY NICE .mp3", "SUPERB .mp3",         "VERY BEAUTIFUL .mp3",
                                     "NICE 1 .mp3",    "VERY BEAUTIFUL .mp3", "GOOD 1.mp3"};
 
 void play(const char* file) { Audio::instance().playEffect(file); }
@@ -188,9 +192,8 @@ void phase7::buildChoices()
         std::array<Node*, 5> column{};
         for (int n = 1; n <= 5; ++n) {
             std::string file = (set == 0 ? "phase7_Oventhumb" : "phase7_patternthumb") + std::to_string(n) + ".png";
-            auto item = MenuItemImage::create(file, file, [this, set](Ref* sender) {
-                set == 0 ? Menu_Action1(sender) : Menu_Action2(sender);
-            });
+            auto item = MenuItemImage::create(
+                file, file, [this, set](Ref* sender) { set == 0 ? Menu_Action1(sender) : Menu_Action2(sender); });
             item->setTag(1000 + n);
             auto menu = Menu::createWithItems({item});
             menu->setPosition(ChoicePanel::kParkedX, ChoicePanel::kChoiceY[n]);
@@ -209,7 +212,6 @@ void phase7::buildChoices()
     patternOverlay = addSprite(this, "phase7_pattern1.png", {435, 399}, 0);
     patternOverlay->setVisible(false);
 }
-
 
 // Touch routing.
 
@@ -486,8 +488,8 @@ void phase7::praiseMoment(float delay)
 void phase7::fly(Sprite* picture, Node* button)
 {
     Vec2 home = button->getPosition();
-    picture->runAction(sequence({spawn({moveTo(0.5f, {434, 396}), scaleTo(0.5f, designScale())}), place(home),
-                                 scaleTo(0, 0.0f)}));
+    picture->runAction(
+        sequence({spawn({moveTo(0.5f, {434, 396}), scaleTo(0.5f, designScale())}), place(home), scaleTo(0, 0.0f)}));
 }
 
 void phase7::Menu_Action1(Ref* sender)

@@ -7,7 +7,7 @@ height, pleats and pattern.
 """
 
 from kit import palette as p
-from kit.shapes import ellipse, rounded_rect, shaded, smooth
+from kit.shapes import ellipse, rounded_rect, shaded
 from kit.svg import Doc, el, group, num
 
 MID = 160
@@ -32,14 +32,21 @@ def crown(top, width, puffs):
     seg = width / puffs
     rise = seg * 0.42
     shoulder = top + rise
-    d = [f"M {num(MID - 100)} 226", f"C {num(left - 6)} 200 {num(left - 4)} {num(shoulder + 30)} {num(left)} {num(shoulder)}"]
+    d = [
+        f"M {num(MID - 100)} 226",
+        f"C {num(left - 6)} 200 {num(left - 4)} {num(shoulder + 30)} {num(left)} {num(shoulder)}",
+    ]
     for i in range(puffs):
         x0, x1 = left + seg * i, left + seg * (i + 1)
-        lift = rise * (1.25 if puffs == 1 else 1.0) + (8 if i in (puffs // 2, (puffs - 1) // 2) else 0)
+        lift = rise * (1.25 if puffs == 1 else 1.0) + (
+            8 if i in (puffs // 2, (puffs - 1) // 2) else 0
+        )
         d.append(
             f"C {num(x0)} {num(shoulder - lift * 1.3)} {num(x1)} {num(shoulder - lift * 1.3)} {num(x1)} {num(shoulder)}"
         )
-    d.append(f"C {num(right + 4)} {num(shoulder + 30)} {num(right + 6)} 200 {num(MID + 100)} 226 Z")
+    d.append(
+        f"C {num(right + 4)} {num(shoulder + 30)} {num(right + 6)} 200 {num(MID + 100)} 226 Z"
+    )
     from kit.shapes import path
 
     return path(" ".join(d), (left, top - rise, right, 226))
@@ -130,7 +137,11 @@ def thumb_picture(n):
             width=3,
         )
     )
-    doc.add(group(cap(doc, n), transform=f"translate({num(90 - MID * 0.36)} 50) scale(0.36)"))
+    doc.add(
+        group(
+            cap(doc, n), transform=f"translate({num(90 - MID * 0.36)} 50) scale(0.36)"
+        )
+    )
     return doc
 
 
@@ -140,4 +151,3 @@ def pictures():
         table[f"phase10_cap_{n}.png"] = lambda n=n: cap_picture(n)
         table[f"phase10_CapThumb_{n}.png"] = lambda n=n: thumb_picture(n)
     return table
-

@@ -7,19 +7,16 @@ lower-left corner, `doc.up` turns it into a row.
 """
 
 from kit import palette as p
-from kit.buttons import cross, tick
+from kit.buttons import cross
 from kit.export import Blank
-from kit.rooms import rect, sky_window, wall, wood_floor
+from kit.rooms import rect, wall, wood_floor
 from kit.shadow import ground
 from kit.shapes import (
     circle,
     ellipse,
     flat,
-    line,
-    polygon,
     rounded_rect,
     shaded,
-    smooth,
 )
 from kit.sparkle import twinkle
 from kit.svg import Doc, el, group, num
@@ -33,13 +30,24 @@ SOOT = "#6b5a55"
 def background():
     """Ph1_BG_i-pad.png: a bright changing room; floor below y 200, bare wall round the window."""
     doc = Doc(768, 1024)
-    doc.add(wall(doc, 0, 0, 768, 830, base=p.tint(p.SKY, 0.72), stripe=p.tint(p.SKY, 0.55)))
+    doc.add(
+        wall(doc, 0, 0, 768, 830, base=p.tint(p.SKY, 0.72), stripe=p.tint(p.SKY, 0.55))
+    )
     doc.add(rect(0, 800, 768, 30, p.tint(p.WOOD, 0.2)))
     doc.add(wood_floor(doc, 0, 824, 768, 200, plank=64, seed=7))
     # a mirror and a coat hook on the wall, kept pale: the room is not touched
     doc.add(flat(rounded_rect(470, 150, 170, 250, 80), p.tint(p.WOOD, 0.35)))
     doc.add(flat(rounded_rect(484, 164, 142, 222, 70), p.tint(p.SKY, 0.35)))
-    doc.add(el("path", d="M 520 220 L 560 190 M 520 260 L 590 205", stroke=p.WHITE, stroke_width="10", stroke_linecap="round", opacity="0.7"))
+    doc.add(
+        el(
+            "path",
+            d="M 520 220 L 560 190 M 520 260 L 590 205",
+            stroke=p.WHITE,
+            stroke_width="10",
+            stroke_linecap="round",
+            opacity="0.7",
+        )
+    )
     for x in (250, 330):
         doc.add(flat(circle(x, 430, 9), p.tint(p.WOOD, 0.2)))
         doc.add(flat(rounded_rect(x - 28, 440, 56, 90, 22), p.tint(p.PINK, 0.45)))
@@ -57,7 +65,16 @@ def main_panel():
     doc.add(shaded(doc, rounded_rect(6, 6, 148, 648, 34), p.WOOD, depth=12, glossy=0.3))
     doc.add(flat(rounded_rect(18, 18, 124, 624, 24), p.tint(p.WOOD, 0.45)))
     for row in (120, 215, 310, 440, 580):
-        doc.add(shaded(doc, rounded_rect(14, row, 132, 14, 7), p.shade(p.WOOD, 0.08), depth=4, glossy=0, width=3))
+        doc.add(
+            shaded(
+                doc,
+                rounded_rect(14, row, 132, 14, 7),
+                p.shade(p.WOOD, 0.08),
+                depth=4,
+                glossy=0,
+                width=3,
+            )
+        )
     return doc
 
 
@@ -78,8 +95,23 @@ def reel():
     """Ph1_panel_tool_2_2.png: a reel of red thread."""
     doc = Doc(48, 60)
     doc.add(shaded(doc, rounded_rect(6, 4, 36, 10, 4), p.WOOD, width=3, glossy=0))
-    doc.add(shaded(doc, rounded_rect(10, 12, 28, 36, 6), p.RED, width=3, inside="".join(
-        el("path", d=f"M 10 {y} L 38 {y + 4}", stroke=p.shade(p.RED, 0.3), stroke_width="2") for y in (18, 26, 34, 42))))
+    doc.add(
+        shaded(
+            doc,
+            rounded_rect(10, 12, 28, 36, 6),
+            p.RED,
+            width=3,
+            inside="".join(
+                el(
+                    "path",
+                    d=f"M 10 {y} L 38 {y + 4}",
+                    stroke=p.shade(p.RED, 0.3),
+                    stroke_width="2",
+                )
+                for y in (18, 26, 34, 42)
+            ),
+        )
+    )
     doc.add(shaded(doc, rounded_rect(6, 46, 36, 10, 4), p.WOOD, width=3, glossy=0))
     return doc
 
@@ -107,7 +139,7 @@ HINTS = {
     1: "face",
     2: "button",
     3: "spray",
-    4: "cap",
+    4: "dirtycap",
     5: "cream",
 }
 
@@ -117,12 +149,23 @@ def hint_card(n):
     doc = Doc(164, 110)
     top = 27 if n == 4 else 0  # the cap's card lies under the home button
     left = 88 if n == 4 else 0
-    doc.add(shaded(doc, rounded_rect(4, top + 4, 156, 102 - top, 22), p.CREAM, dark=p.tint(p.WOOD, 0.4), depth=6, glossy=0, width=3.5))
+    doc.add(
+        shaded(
+            doc,
+            rounded_rect(4, top + 4, 156, 102 - top, 22),
+            p.CREAM,
+            dark=p.tint(p.WOOD, 0.4),
+            depth=6,
+            glossy=0,
+            width=3.5,
+        )
+    )
     if n == 4:
         pass
     cy = top + (106 - top) / 2 + 2
-    doc.add(group(ck.pictogram(doc, HINTS[n]), transform=f"translate(112 {num(cy)})"))
-    doc.add(group(ck.pictogram(doc, "tool" + str(n)), transform=f"translate(46 {num(cy)})"))
+    first, second = ("dirtycap", "cap") if n == 4 else ("tool" + str(n), HINTS[n])
+    doc.add(group(ck.pictogram(doc, second), transform=f"translate(118 {num(cy)})"))
+    doc.add(group(ck.pictogram(doc, first), transform=f"translate(46 {num(cy)})"))
     doc.add(ck.arrow_right(78, cy))
     return doc
 
@@ -130,8 +173,12 @@ def hint_card(n):
 def napkin_use():
     """Ph1_napkin_use.png: a hand and sleeve holding up a napkin, cloth centred at (65,206)."""
     doc = Doc(130, 260)
-    doc.add(shaded(doc, rounded_rect(44, 150, 42, 108, 18), p.WHITE, dark=JACKET_SHADE, width=4))
-    doc.add(shaded(doc, ellipse(65, 112, 26, 24), p.SKIN, width=4))
+    doc.add(
+        shaded(
+            doc, rounded_rect(42, 118, 46, 146, 20), p.WHITE, dark=JACKET_SHADE, width=4
+        )
+    )
+    doc.add(shaded(doc, ellipse(65, 104, 27, 25), p.SKIN, width=4))
     doc.add(ck.napkin(doc, 65, doc.up(206), 58, 50))
     return doc
 
@@ -173,7 +220,11 @@ def cream(n):
 def dish_hand():
     """Ph1_dish_hand.png: a dish centred at (60,26) held by an arm from the right edge."""
     doc = Doc(248, 64)
-    doc.add(shaded(doc, rounded_rect(120, 22, 132, 26, 13), p.WHITE, dark=JACKET_SHADE, width=4))
+    doc.add(
+        shaded(
+            doc, rounded_rect(120, 22, 132, 26, 13), p.WHITE, dark=JACKET_SHADE, width=4
+        )
+    )
     doc.add(shaded(doc, ellipse(118, 34, 18, 14), p.SKIN, width=4))
     doc.add(shaded(doc, ellipse(60, 38, 58, 16), p.WHITE, dark="#d9e6ef", width=4))
     doc.add(flat(ellipse(60, 34, 40, 8), "#eef5fa"))
@@ -196,18 +247,16 @@ def button_picture(broken):
 def dirty_cap():
     """Ph1_cap_use_9.png: a squashed, stained cap; brim on the bottom edge, centred on x 140."""
     doc = Doc(270, 130)
-    shape = smooth([(40, 118), (30, 70), (70, 30), (120, 44), (150, 16), (200, 36), (244, 64), (236, 118)], tension=0.9)
-    dirt = "".join(ck.smudge(doc, x, y, r, r * 0.7, c, i) for i, (x, y, r, c) in enumerate(((90, 70, 22, SOOT), (180, 54, 16, "#9a5b3c"), (210, 90, 14, SOOT))))
-    doc.add(shaded(doc, shape, "#ece3cf", dark="#cdbf9f", depth=14, inside=dirt, width=4.5))
-    doc.add(shaded(doc, rounded_rect(34, 96, 212, 32, 12), "#e2d6bd", dark="#c3b28f", depth=6, width=4.5))
-    doc.add(el("path", d="M 110 30 L 124 48 L 112 60", fill="none", stroke=p.OUTLINE, stroke_width="3", stroke_linecap="round"))
+    doc.add(ck.dirty_cap_drawing(doc))
     return doc
 
 
 def cap_panel():
     """Ph1_cap_panel.png: the right-hand panel behind the cap list, column on x 88."""
     doc = Doc(146, 652)
-    doc.add(shaded(doc, rounded_rect(10, 4, 132, 644, 40), p.WOOD, depth=12, glossy=0.3))
+    doc.add(
+        shaded(doc, rounded_rect(10, 4, 132, 644, 40), p.WOOD, depth=12, glossy=0.3)
+    )
     doc.add(flat(rounded_rect(24, 50, 104, 552, 30), p.tint(p.WOOD, 0.5)))
     return doc
 
@@ -215,7 +264,9 @@ def cap_panel():
 def page_arrow(w, h, down):
     doc = Doc(w, h)
     cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 4
-    doc.add(shaded(doc, rounded_rect(4, 4, w - 8, h - 8, (h - 8) / 2), p.GREEN, depth=6))
+    doc.add(
+        shaded(doc, rounded_rect(4, 4, w - 8, h - 8, (h - 8) / 2), p.GREEN, depth=6)
+    )
     s = r * 0.75
     tip = s if down else -s
     doc.add(
@@ -243,10 +294,45 @@ def button_popup():
     doc = Doc(720, 600)
     doc.add(shaded(doc, rounded_rect(8, 8, 704, 584, 46), p.WOOD, depth=14))
     weave = "".join(
-        el("path", d=f"M 0 {y} L 720 {y}", stroke=JACKET_SHADE, stroke_width="2", opacity="0.8") for y in range(40, 600, 14)
-    ) + "".join(el("path", d=f"M {x} 0 L {x} 600", stroke=JACKET_SHADE, stroke_width="2", opacity="0.5") for x in range(40, 720, 14))
-    doc.add(shaded(doc, rounded_rect(34, 34, 652, 532, 30), JACKET, dark=JACKET_SHADE, depth=10, glossy=0, width=3.5, inside=weave))
-    doc.add(el("path", d="M 140 34 C 150 200 150 400 140 566", fill="none", stroke=JACKET_SHADE, stroke_width="6"))
+        el(
+            "path",
+            d=f"M 0 {y} L 720 {y}",
+            stroke=JACKET_SHADE,
+            stroke_width="2",
+            opacity="0.8",
+        )
+        for y in range(40, 600, 14)
+    ) + "".join(
+        el(
+            "path",
+            d=f"M {x} 0 L {x} 600",
+            stroke=JACKET_SHADE,
+            stroke_width="2",
+            opacity="0.5",
+        )
+        for x in range(40, 720, 14)
+    )
+    doc.add(
+        shaded(
+            doc,
+            rounded_rect(34, 34, 652, 532, 30),
+            JACKET,
+            dark=JACKET_SHADE,
+            depth=10,
+            glossy=0,
+            width=3.5,
+            inside=weave,
+        )
+    )
+    doc.add(
+        el(
+            "path",
+            d="M 140 34 C 150 200 150 400 140 566",
+            fill="none",
+            stroke=JACKET_SHADE,
+            stroke_width="6",
+        )
+    )
     cx, cy = 680, doc.up(556)
     doc.add(shaded(doc, circle(cx, cy, 32), p.RED, depth=6))
     doc.add(group(cross(18), transform=f"translate({cx} {num(cy)})"))
@@ -259,14 +345,32 @@ def big_button():
     doc.add(shaded(doc, circle(111, 110, 104), p.TEAL, depth=16))
     doc.add(flat(circle(111, 110, 80), p.shade(p.TEAL, 0.1)))
     for x, y in ((76, 73), (76, 148), (146, 148), (146, 73)):
-        doc.add(shaded(doc, circle(x, doc.up(y), 11), p.shade(p.TEAL, 0.45), depth=3, glossy=0, width=3))
+        doc.add(
+            shaded(
+                doc,
+                circle(x, doc.up(y), 11),
+                p.shade(p.TEAL, 0.45),
+                depth=3,
+                glossy=0,
+                width=3,
+            )
+        )
     return doc
 
 
 def stitch(vertical):
     w, h = (16, 88) if vertical else (82, 16)
     doc = Doc(w, h)
-    doc.add(shaded(doc, rounded_rect(2, 2, w - 4, h - 4, 6), p.RED, depth=3, width=3, glossy=0.4))
+    doc.add(
+        shaded(
+            doc,
+            rounded_rect(2, 2, w - 4, h - 4, 6),
+            p.RED,
+            depth=3,
+            width=3,
+            glossy=0.4,
+        )
+    )
     return doc
 
 
@@ -283,7 +387,7 @@ BOARD_ROWS = ["face", "button", "cap", "spray", "cream"]
 def board():
     """Ph1_treat_board.png: the checklist, tick boxes at x 170, rows from the top: face,
     buttons, cap, stains, creams."""
-    return ck.board(["tool1", "tool2", "tool4", "tool3", "tool5"], BOARD_ROWS, p.SKY)
+    return ck.board(["tool1", "tool2", "dirtycap", "tool3", "tool5"], BOARD_ROWS, p.SKY)
 
 
 def thumb():

@@ -25,33 +25,114 @@ CABLES = [
 def cable(points, colour, width=14):
     d = "M {} {} C {} {} {} {} {} {}".format(*[num(v) for pt in points for v in pt])
     return group(
-        el("path", d=d, fill="none", stroke=p.OUTLINE, stroke_width=num(width + 5), stroke_linecap="round"),
-        el("path", d=d, fill="none", stroke=colour, stroke_width=num(width), stroke_linecap="round"),
-        el("path", d=d, fill="none", stroke=p.WHITE, stroke_width="3", stroke_linecap="round", opacity="0.45", transform="translate(-1 -3)"),
+        el(
+            "path",
+            d=d,
+            fill="none",
+            stroke=p.OUTLINE,
+            stroke_width=num(width + 5),
+            stroke_linecap="round",
+        ),
+        el(
+            "path",
+            d=d,
+            fill="none",
+            stroke=colour,
+            stroke_width=num(width),
+            stroke_linecap="round",
+        ),
+        el(
+            "path",
+            d=d,
+            fill="none",
+            stroke=p.WHITE,
+            stroke_width="3",
+            stroke_linecap="round",
+            opacity="0.45",
+            transform="translate(-1 -3)",
+        ),
     )
 
 
 def copper(x, y, towards):
     """Bare copper strands sticking out of a cut end."""
-    return group(*[
-        el("path", d=f"M {num(x)} {num(y)} L {num(x + towards * 12)} {num(y + dy)}", stroke="#d9893a", stroke_width="3", stroke_linecap="round")
-        for dy in (-5, 0, 5)
-    ])
+    return group(
+        *[
+            el(
+                "path",
+                d=f"M {num(x)} {num(y)} L {num(x + towards * 12)} {num(y + dy)}",
+                stroke="#d9893a",
+                stroke_width="3",
+                stroke_linecap="round",
+            )
+            for dy in (-5, 0, 5)
+        ]
+    )
 
 
 def popup():
     """wire_popup.png: an opaque, open junction box with screws in its corners."""
     doc = Doc(720, 600)
-    doc.add(shaded(doc, rounded_rect(8, 8, 704, 584, 44), p.tint(p.STEEL, 0.3), dark=p.STEEL, depth=16))
-    doc.add(shaded(doc, rounded_rect(40, 60, 640, 480, 26), "#e9eef7", dark="#c8d2e3", depth=10, glossy=0, width=3.5))
+    doc.add(
+        shaded(
+            doc,
+            rounded_rect(8, 8, 704, 584, 44),
+            p.tint(p.STEEL, 0.3),
+            dark=p.STEEL,
+            depth=16,
+        )
+    )
+    doc.add(
+        shaded(
+            doc,
+            rounded_rect(40, 60, 640, 480, 26),
+            "#e9eef7",
+            dark="#c8d2e3",
+            depth=10,
+            glossy=0,
+            width=3.5,
+        )
+    )
     for x, y in ((40, 40), (680, 40), (40, 560), (680, 560)):
         doc.add(shaded(doc, circle(x, y, 12), p.STEEL, width=3, glossy=0.4))
-        doc.add(el("path", d=f"M {x - 6} {y} L {x + 6} {y}", stroke=p.OUTLINE, stroke_width="3"))
+        doc.add(
+            el(
+                "path",
+                d=f"M {x - 6} {y} L {x + 6} {y}",
+                stroke=p.OUTLINE,
+                stroke_width="3",
+            )
+        )
     # a warning sign and two terminal blocks the cables run between
-    doc.add(el("path", d="M 90 24 L 118 72 L 62 72 Z", fill=p.YELLOW, stroke=p.OUTLINE, stroke_width="3.5", stroke_linejoin="round"))
-    doc.add(el("path", d="M 92 36 L 84 54 L 94 52 L 88 66", fill="none", stroke=p.OUTLINE, stroke_width="3"))
+    doc.add(
+        el(
+            "path",
+            d="M 90 24 L 118 72 L 62 72 Z",
+            fill=p.YELLOW,
+            stroke=p.OUTLINE,
+            stroke_width="3.5",
+            stroke_linejoin="round",
+        )
+    )
+    doc.add(
+        el(
+            "path",
+            d="M 92 36 L 84 54 L 94 52 L 88 66",
+            fill="none",
+            stroke=p.OUTLINE,
+            stroke_width="3",
+        )
+    )
     for x in (58, 620):
-        doc.add(shaded(doc, rounded_rect(x, 140, 42, 330, 12), p.tint(p.WOOD, 0.2), width=3.5, glossy=0.2))
+        doc.add(
+            shaded(
+                doc,
+                rounded_rect(x, 140, 42, 330, 12),
+                p.tint(p.WOOD, 0.2),
+                width=3.5,
+                glossy=0.2,
+            )
+        )
     return doc
 
 
@@ -67,8 +148,28 @@ def broken_wire():
     doc = Doc(640, 400)
     up = doc.up
     for colour, (lx, ly), (rx, ry) in CABLES:
-        doc.add(cable([(20, up(ly + 10)), (90, up(ly - 20)), (160, up(ly + 12)), (lx, up(ly))], colour))
-        doc.add(cable([(rx, up(ry)), (460, up(ry - 16)), (540, up(ry + 14)), (620, up(ry + 4))], colour))
+        doc.add(
+            cable(
+                [
+                    (20, up(ly + 10)),
+                    (90, up(ly - 20)),
+                    (160, up(ly + 12)),
+                    (lx, up(ly)),
+                ],
+                colour,
+            )
+        )
+        doc.add(
+            cable(
+                [
+                    (rx, up(ry)),
+                    (460, up(ry - 16)),
+                    (540, up(ry + 14)),
+                    (620, up(ry + 4)),
+                ],
+                colour,
+            )
+        )
         doc.add(copper(lx + 4, up(ly), 1))
         doc.add(copper(rx - 4, up(ry), -1))
     return doc
@@ -79,7 +180,18 @@ def piece(w, h, start, end, colour):
     (x0, y0), (x1, y1) = start, end
     sag = 14 if h > 40 else 8
     mid_y = max(y0, y1) - sag if h > 30 else (y0 + y1) / 2
-    doc.add(cable([(x0, doc.up(y0)), (x0 + (x1 - x0) * 0.35, doc.up(mid_y)), (x0 + (x1 - x0) * 0.65, doc.up(mid_y)), (x1, doc.up(y1))], colour, 12))
+    doc.add(
+        cable(
+            [
+                (x0, doc.up(y0)),
+                (x0 + (x1 - x0) * 0.35, doc.up(mid_y)),
+                (x0 + (x1 - x0) * 0.65, doc.up(mid_y)),
+                (x1, doc.up(y1)),
+            ],
+            colour,
+            12,
+        )
+    )
     return doc
 
 

@@ -5,9 +5,9 @@
 #include "cleaning/Phase1_chefCleaning.h"
 #include "engine/scene/Director.h"
 
+using engine::Vec2;
 using plum::Phase1_chefCleaning;
 using test::Player;
-using engine::Vec2;
 
 namespace {
 
@@ -180,14 +180,15 @@ TEST_F(ChefCleaning, StrokeSquaresStartCentredAndEndOffCentre)
         int stage;
     };
     const Case cases[] = {
-        {{350 + 21, 475}, {350, 550}, 0},      // start just outside its square
-        {{350 + 19, 475 - 19}, {350 - 16, 550}, 0}, // in the start square; end 16 left is out
+        {{350 + 21, 475}, {350, 550}, 0},                // start just outside its square
+        {{350 + 19, 475 - 19}, {350 - 16, 550}, 0},      // in the start square; end 16 left is out
         {{350 - 19, 475 + 19}, {350 + 24, 550 + 24}, 1}, // 24 above and right still ends it
-        {{350, 550}, {420 - 15, 550 - 15}, 2},  // the lower-left corner of the end square
+        {{350, 550}, {420 - 15, 550 - 15}, 2},           // the lower-left corner of the end square
     };
     for (const auto& c : cases) {
         drag(c.start, {c.start + (c.end - c.start) * 0.5f, c.end});
-        EXPECT_EQ(s.sewing->sewingStage, c.stage) << c.start.x << "," << c.start.y << " to " << c.end.x << "," << c.end.y;
+        EXPECT_EQ(s.sewing->sewingStage, c.stage)
+            << c.start.x << "," << c.start.y << " to " << c.end.x << "," << c.end.y;
     }
     drag({420, 550}, {{420, 500}, {420, 475}});
     EXPECT_EQ(s.sewing->sewingStage, 3) << "sliding on to the next corner does not start a stroke";

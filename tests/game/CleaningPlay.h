@@ -34,9 +34,11 @@ struct PictureSizes {
     }
 };
 
-
 // Heard, or asked for while the sound is not there yet.
-inline int heard(const Player& p, const std::string& file) { return p.count("effect", file) + p.count("missing", file); }
+inline int heard(const Player& p, const std::string& file)
+{
+    return p.count("effect", file) + p.count("missing", file);
+}
 
 // A drag from `from` through the points, a frame apart, then lifted at the last.
 inline void drag(Player& p, engine::Vec2 from, const std::vector<engine::Vec2>& path, int finger = 0, bool lift = true)
@@ -82,8 +84,7 @@ inline bool enterLevel(Player& p, int level, const std::string& scene)
 }
 
 // The running scene's layer of type T.
-template <class T>
-T& layerOf()
+template <class T> T& layerOf()
 {
     for (auto& child : engine::Director::instance().runningScene()->getChildren())
         if (auto* layer = dynamic_cast<T*>(child.get()))

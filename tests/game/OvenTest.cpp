@@ -12,7 +12,7 @@ using test::Player;
 namespace {
 
 constexpr Vec2 kSpray{55, 728}, kWire{67, 611}, kPattern{68, 498}, kModel{62, 379}, kExtinguisher{59, 260};
-constexpr Vec2 kOnFire{552, 155};       // the jet's band 138 above the finger meets the fire
+constexpr Vec2 kOnFire{552, 155}; // the jet's band 138 above the finger meets the fire
 constexpr Vec2 kWireTargetFinger{445, 453};
 constexpr Vec2 kEnd[7] = {{}, {292, 542}, {432, 540}, {287, 516}, {436, 492}, {285, 407}, {465, 419}};
 constexpr Vec2 kChoice[6] = {{}, {708, 743}, {708, 272}, {708, 397}, {708, 513}, {708, 626}};
