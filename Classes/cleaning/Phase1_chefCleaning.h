@@ -1,5 +1,12 @@
 #pragma once
-// Level 1.
+// Level 1: the chef is cleaned up with five tools (napkin, needle, spray, cap, spoon) from
+// the shelf on the left, while a checklist board keeps count.
+#include <array>
+
+#include "cleaning/CapList.h"
+#include "cleaning/NoticeBoard.h"
+#include "cleaning/SewingPopup.h"
+#include "cleaning/SprayLoop.h"
 #include "phase/PhaseScene.h"
 
 namespace plum {
@@ -9,6 +16,77 @@ public:
     static engine::Handle<engine::Scene> scene();
     static engine::Handle<Phase1_chefCleaning> create();
     bool init() override;
+
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchesMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
+
+    // Timers of the phase.
+    void Random_effect(float dt);
+    void Final_chekc(float dt);
+    void Spray_animation_move(float dt);
+    void spray_action();
+    void SoundTowel(float dt);
+    void tool_vocal(float dt);
+    void Appreciation_vocal(float dt);
+    void sound_enable(float dt);
+    void idle_Expression(float dt);
+    void lipsink(float dt);
+    void expression_sound();
+    void expression_reset(float dt);
+    void angry_sound(float dt);
+
+    engine::Sprite* toolPanel = nullptr;
+    std::array<engine::Sprite*, 6> icons{}; // 1..5 by task
+    engine::Sprite* needleReel = nullptr;   // the second needle picture: the needle's cooldown
+    std::array<engine::Sprite*, 6> hintBanners{};
+    engine::Sprite* napkinInHand = nullptr;
+    engine::Sprite* sprayInHand = nullptr;
+    engine::Sprite* spoonInHand = nullptr;
+    engine::Sprite* hitArea = nullptr;
+    engine::Sprite* napkinHitArea = nullptr;
+    std::array<GxSkeletonSprite*, 2> napkinSpots{};
+    std::array<engine::Sprite*, 2> spraySpots{};
+    std::array<engine::Sprite*, 3> faceCreams{}, spoonCreams{}, dishCreams{};
+    engine::Sprite* dish = nullptr;
+    engine::Sprite* dishArea = nullptr;
+    std::array<engine::Sprite*, 2> brokenButtons{};
+    std::array<engine::Sprite*, 5> napkinMarkers{}, sprayMarkers{}, spoonMarkers{}, buttonMarkers{};
+    engine::ParticleSystem* spotBurst = nullptr;
+    engine::ParticleSystem* taskDoneBurst = nullptr;
+    engine::Sprite* chefBody = nullptr;
+    engine::SkeletonNode* chefSkeleton = nullptr;
+    SewingPopup* sewing = nullptr;
+    NoticeBoard board;
+    CapList caps;
+    SprayLoop sprayLoop;
+
+    int selectedTool = 0;
+    std::array<bool, 6> taskDone{};
+    int napkinCleared = 0, sprayCleared = 0, creamsDumped = 0, buttonsSewn = 0, currentButton = 1;
+    unsigned toolSoundId = 0;
+    int spraySilenced = 0, praiseLock = 0, toolSoundLock = 0, expressionLock = 0, sprayLineLock = 0;
+    int lastPulse = 0, lastToolLine = 0, lastPraiseLine = 0;
+
+private:
+    void buildTools();
+    void buildTargets();
+    void buildChef();
+    void buildSewing();
+    bool routePicks(engine::Touch* touch);
+    bool dragInHand() const;
+    void pick(int task);
+    void dragNapkin();
+    void dragNeedle();
+    void dragSpray();
+    void dragSpoon();
+    void taskFinished(int task, engine::Node* tool, float delay);
+    void releaseTool();
+    void releaseSpoon();
+    void praiseMoment();
+    void buttonFinished();
+    void queueFace(int track, const char* name, bool loop = false);
+    engine::Vec2 fromChef(engine::Node* space, engine::Vec2 p) const;
 };
 
 } // namespace plum

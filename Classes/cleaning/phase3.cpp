@@ -1,6 +1,14 @@
 #include "cleaning/phase3.h"
 
+#include "cleaning/ToolKit.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "services/Globals.h"
+
 namespace plum {
+
+using namespace engine;
 
 namespace {
 const PhaseSetup kSetup{
@@ -20,19 +28,598 @@ const PhaseSetup kSetup{
     .nextArrow = engine::Vec2{704, 950},
     .storyOffset = true,
 };
+
+const BoardSetup kBoard{
+    .thumb = "phase3_Notice_thumb.png",
+    .board = "phase3_noticeboard.png",
+    .thumbZ = 18,
+    .thumbPulses = true,
+    .rowOfTask = {1, 2, 3, 5, 4},
+    .panelAtClose = true,
+};
+
+const SpraySetup kSpray{
+    .particle = "CleaningSpre.plist",
+    .nozzle = {74, 170},
+    .frames = {"phase3_waterspray1.png", "phase3_waterspray2.png"},
+    .pause = 0.2f,
+};
+
+const WireSetup kWire{
+    .openLines = {"TIME TO FIX THE WIRES .mp3", "open window pop Up.mp3"},
+    .handParkingEnd = 2,
+    .closeSound = "tap button.mp3",
+    .parkHandAtClose = false,
+};
+
+const char* const kIconFiles[6] = {nullptr,
+                                   "phase3_napkin.png",
+                                   "phase3_water-spray.png",
+                                   "phase3_floe-cleaner.png",
+                                   "phase3_wire-jigsaw.png",
+                                   "phase3_stove.png"};
+constexpr Vec2 kIconAt[6] = {{}, {70, 699}, {79, 615}, {63, 488}, {69, 384}, {65, 255}};
+constexpr int kBannerOfTask[6] = {0, 1, 2, 3, 5, 4};
+constexpr Vec2 kNapkinAt[4] = {{256, 371}, {567, 408}, {326, 446}, {726, 489}};
+constexpr Vec2 kSprayAt[3] = {{207, 570}, {619, 488}, {337, 369}};
+constexpr Vec2 kFloorAt[4] = {{609, 264}, {241, 263}, {280, 141}, {585, 160}};
+constexpr Vec2 kBurnerAt[3] = {{323, 632}, {434, 631}, {541, 631}};
+constexpr Rect kWireTarget{702, 576, 10, 10};
+constexpr std::array<float, 5> kStoveX{723, 721, 722, 721, 717};
+
+const char* const kToolLines[] = {"VERY GOOD .mp3", "YOU DOING A NICE JOB .mp3", "BEAUTIFUL.mp3", "THAT'S BETTER .mp3"};
+const char* const kStoveLines[] = {"THAT'S VERY NICE .mp3", "LOVELY CHOICE .mp3", "HMM LOVING IT.mp3",
+                                   "HEY I LOVE THAT .mp3", "BEAUTIFUL.mp3"};
+const char* const kWireLines[] = {"CORRECT .mp3", "THAT'S PERFECT .mp3"};
+
+void play(const char* file) { Audio::instance().playEffect(file); }
+
+Sprite* addSprite(Node* parent, const std::string& file, Vec2 at, int z, float scale = 1)
+{
+    auto sprite = Sprite::create(file);
+    sprite->setPosition(at);
+    sprite->setScale(scale);
+    parent->addChild(sprite, z);
+    return sprite.get();
+}
+
+ParticleSystem* addParticles(Node* parent, const std::string& file, Vec2 at, float scale, int z)
+{
+    auto system = ParticleSystem::create(file);
+    system->setPosition(at);
+    system->setScale(scale);
+    system->stopSystem();
+    parent->addChild(system, z);
+    return system.get();
+}
 } // namespace
 
-engine::Handle<engine::Scene> phase3::scene() { return engine::sceneWith<phase3>(); }
+Handle<Scene> phase3::scene() { return sceneWith<phase3>(); }
 
-engine::Handle<phase3> phase3::create() { return engine::createInitialised<phase3>(); }
+Handle<phase3> phase3::create() { return createInitialised<phase3>(); }
 
 bool phase3::init()
 {
     if (!beginFrame(kSetup))
         return false;
-    buildStandardFrame();
+    addSettingPanel();
+    writeRunningView();
+    addParticleLayers();
+    schedule(&phase3::Random_effect, 0.5f);
+    schedule(&phase3::Final_chekc, 0.1f);
+    schedule(&phase3::random_spark, 2.0f);
+    addBackground(kSetup.background);
+    addArrows();
+    buildTools();
+    buildTargets();
+    buildPanel();
+    board.build(this, kBoard);
+    buildWire();
+    scheduleStory();
     endFrame();
     return true;
+}
+
+// The loops of the scene end with it: the gas of the lit burners and a shock still buzzing.
+void phase3::onExit()
+{
+    if (gasSoundId)
+        Audio::instance().stopEffect(gasSoundId);
+    gasSoundId = 0;
+    wire.stopSounds();
+    PhaseScene::onExit();
+}
+
+void phase3::buildTools()
+{
+    toolPanel = addSprite(this, "phase3_pannle.png", {-100, 499}, 0);
+    ToolKit::slideIn(toolPanel, {77, 499}, 0.5f);
+    const float delays[6] = {0, 0.7f, 0.9f, 1.1f, 1.3f, 1.4f};
+    for (int k = 1; k <= 5; ++k) {
+        icons[k] = addSprite(this, kIconFiles[k], {k == 5 ? -200.0f : -100.0f, kIconAt[k].y}, 0);
+        ToolKit::slideIn(icons[k], kIconAt[k], delays[k], k == 1);
+    }
+    for (int n = 1; n <= 5; ++n)
+        hintBanners[n] = addSprite(this, "phse3_Hint" + std::to_string(n) + ".png", {270, 894}, 0, 0);
+}
+
+void phase3::buildTargets()
+{
+    for (auto& m : napkinMarkers)
+        m = ToolKit::addMarker(this, 1);
+    for (auto& m : sprayMarkers)
+        m = ToolKit::addMarker(this, 1);
+    for (auto& m : floorMarkers)
+        m = ToolKit::addMarker(this, 1);
+    wireMarker = ToolKit::addMarker(this, 1);
+    oldStove = addSprite(this, "phase3_broke-thumb.png", {430, 574}, 0);
+    for (int k = 0; k < 4; ++k)
+        napkinSpots[k] =
+            addSprite(this, k < 2 ? "phase3_napkin_dust_1.png" : "phase3_napkin_dust_2.png", kNapkinAt[k], 0);
+    for (int k = 0; k < 3; ++k)
+        spraySpots[k] = addSprite(this, "phase3_injury_1.png", kSprayAt[k], 0);
+    for (int k = 0; k < 4; ++k)
+        floorStains[k] = addSprite(this, "phase3_dust_" + std::to_string(k + 1) + ".png", kFloorAt[k], 0);
+    napkinInHand = addSprite(this, "phase3_napkin-use.png", parkedPosition, 0);
+    sprayInHand = addSprite(this, "phase3_waterspray1.png", parkedPosition, 0);
+    taskDoneBurst = addParticles(this, "clean.plist", {384, 512}, 2, 20);
+    for (int k = 0; k < 3; ++k)
+        burnerFlames[k] = addParticles(this, "fire (2).plist", kBurnerAt[k], 1, 20);
+    floorCleanerInHand = addSprite(this, "phase3_use_floorcleaner.png", parkedPosition, 0);
+    spotBurst = addParticles(this, "clean.plist", {384, 512}, 0.8f, 20);
+    hitArea = addSprite(this, "fire.png", parkedPosition, 0);
+    hitArea->setScale(10, 5);
+    hitArea->setVisible(false);
+    napkinHitArea = addSprite(this, "phase3_napkin-use.png", parkedPosition, 200, 0.7f);
+    napkinHitArea->setVisible(false);
+}
+
+void phase3::buildPanel()
+{
+    panel.setPanel(addSprite(this, "phase3_right_panel.png", {ChoicePanel::kParkedX, 506}, 2));
+    std::array<Node*, 5> column{};
+    for (int k = 1; k <= 5; ++k) {
+        stoveThumbs[k] = addSprite(this, "phase3_stove_thumb" + std::to_string(k) + ".png",
+                                   {ChoicePanel::kParkedX, ChoicePanel::kChoiceY[k]}, 2);
+        column[k - 1] = stoveThumbs[k];
+    }
+    panel.addSet(column, kStoveX);
+    for (int k = 1; k <= 5; ++k)
+        stovePictures[k] = addSprite(stoveThumbs[k], "phase3_stove" + std::to_string(k) + ".png", {}, 0, 0);
+}
+
+void phase3::buildWire()
+{
+    wire.build(this, board.popupDim, kWire);
+    wire.onJoin = [this] { random_Tool_Appreciation(); };
+    wire.onComplete = [this] {
+        scheduleOnce(&phase3::tool_vocal, 0.5f);
+        particleLayers[1]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
+        taskDone[4] = true;
+        wireMarker->setScale(0);
+        ToolKit::hideBanner(hintBanners[5]);
+        particleLayers[0]->ShowParticle(false, {699, 575}, 0.3f);
+    };
+    wire.onClosed = [this] {
+        hintBanners[5]->setVisible(false);
+        if (Setting3)
+            Setting3->ShowSettingPanel();
+    };
+}
+
+// Touch routing.
+
+// While a drag tool is in hand another finger takes up no tool and no board: the tool in
+// hand would be left out.
+bool phase3::pickGate(int task) const
+{
+    Sprite* icon = icons[task];
+    bool dragging = selectedTool >= 1 && selectedTool <= 4;
+    if (dragging || !icon->getBoundingBox().contains(touchLocation) || popupOpen() || icon->getOpacity() != 255)
+        return false;
+    if (task == 5)
+        return true;
+    return !panel.isSliding() && (task != 1 || hintBanners[1]->getNumberOfRunningActions() == 0);
+}
+
+bool phase3::onTouchesBegan(Touch* touch, Event*)
+{
+    touchLocation = toLayer(touch);
+    routeBegan(touch);
+    for (int k = 1; k <= 5; ++k)
+        if (stoveThumbs[k]->getBoundingBox().contains(touchLocation) && thumbsActive && stoveThumbs[k]->isVisible() &&
+            !popupOpen())
+            pickStove(k);
+    return true;
+}
+
+void phase3::routeBegan(Touch* touch)
+{
+    Vec2 world = touch->getLocation();
+    bool dragging = selectedTool >= 1 && selectedTool <= 4;
+    for (int task = 1; task <= 4; ++task)
+        if (pickGate(task))
+            return pick(task);
+    if (board.closeTaken(world, Setting3))
+        return;
+    if (pickGate(5)) {
+        play("tap button.mp3");
+        selectedTool = 5;
+        ToolKit::popBanner(hintBanners[4]);
+        panel_action();
+        icons[5]->runAction(sequence({scaleTo(0.1f, 1.1f * designScale()), scaleTo(0.1f, designScale())}));
+        return;
+    }
+    if (!dragging && !popupOpen() && board.thumbTaken(touchLocation))
+        return board.open(Setting3, taskDone);
+    if (!popupOpen() && (tapBackArrow(touchLocation) || tapNextArrow(touchLocation)))
+        return;
+    if (wire.closeTaken(world))
+        return;
+    wire.holdEnd(world, touchLocation);
+}
+
+void phase3::pick(int task)
+{
+    if (task != 2)
+        play("tap button.mp3");
+    hintBanners[4]->stopAllActions();
+    hintBanners[4]->setScale(0);
+    selectedTool = task;
+    panel_hide();
+    Sprite* banner = hintBanners[kBannerOfTask[task]];
+    banner->setVisible(true);
+    ToolKit::popBanner(banner);
+    if (task == 1) {
+        for (int k = 0; k < 4; ++k)
+            ToolKit::placeMarker(napkinMarkers[k], napkinSpots[k]->getPosition());
+        icons[1]->setVisible(false);
+        napkinInHand->setVisible(true);
+        napkinInHand->setPosition(touchLocation);
+    } else if (task == 2) {
+        play("tap button.mp3");
+        spraySilenced = 0;
+        scheduleOnce(&phase3::Spray_animation_move, 0.1f);
+        for (int k = 0; k < 3; ++k)
+            ToolKit::placeMarker(sprayMarkers[k], spraySpots[k]->getPosition());
+        icons[2]->setVisible(false);
+        sprayInHand->setVisible(true);
+        sprayInHand->setPosition(touchLocation);
+    } else if (task == 3) {
+        for (int k = 0; k < 4; ++k)
+            ToolKit::placeMarker(floorMarkers[k], floorStains[k]->getPosition());
+        icons[3]->setVisible(false);
+        floorCleanerInHand->setVisible(true);
+        floorCleanerInHand->setPosition(touchLocation);
+    } else {
+        ToolKit::placeMarker(wireMarker, {703, 577});
+    }
+}
+
+void phase3::onTouchesMoved(Touch* touch, Event*)
+{
+    touchLocation = toLayer(touch);
+    if (selectedTool >= 1 && selectedTool <= 4) {
+        if (Setting3)
+            Setting3->HideSettingPanel();
+        backArrow->setVisible(false);
+        nextArrow->setVisible(false);
+    }
+    switch (selectedTool) {
+    case 1:
+        dragNapkin();
+        break;
+    case 2:
+        dragSpray();
+        break;
+    case 3:
+        dragFloor();
+        break;
+    case 4:
+        dragWire();
+        break;
+    default:
+        break;
+    }
+    if (wire.anyHeld()) {
+        if (Setting3)
+            Setting3->HideSettingPanel();
+        backArrow->setVisible(false);
+        nextArrow->setVisible(false);
+    }
+    wire.dragTests(touch->getLocation(), touchLocation);
+}
+
+void phase3::onTouchesEnded(Touch* touch, Event*)
+{
+    touchLocation = toLayer(touch);
+    if (!popupOpen() && Setting3)
+        Setting3->ShowSettingPanel();
+    backArrow->setVisible(true);
+    nextArrow->setVisible(true);
+    hitArea->setScaleY(5);
+    wire.letGo(touchLocation);
+    log("Vec2(POSX*%2.0f,POSY*%2.0f)", touchLocation.x, touchLocation.y);
+    releaseTool();
+    wire.releaseEnds();
+}
+
+// Tool rules.
+
+void phase3::dragNapkin()
+{
+    napkinInHand->setLocalZOrder(10);
+    napkinInHand->setPosition(touchLocation + Vec2{0, 100});
+    napkinHitArea->setPosition(touchLocation + Vec2{0, 100});
+    bool justCleared = false;
+    for (int k = 0; k < 4; ++k) {
+        Sprite* spot = napkinSpots[k];
+        if (!justCleared && napkinHitArea->getBoundingBox().intersects(spot->getBoundingBox())) {
+            ToolKit::park(napkinMarkers[k]);
+            if (spot->getOpacity() > 1) {
+                spot->setOpacity(spot->getOpacity() - 2);
+                if (!toolSoundLock) {
+                    toolSoundLock = 1;
+                    toolSoundId = Audio::instance().playEffect("towel.mp3");
+                    scheduleOnce(&phase3::SoundTowel, 0.8f);
+                }
+            }
+        }
+        justCleared = false;
+        if (spot->getOpacity() == 1) {
+            ++napkinCleared;
+            Audio::instance().stopAllEffects();
+            spotBurst->setPosition(spot->getPosition());
+            spotBurst->resetSystem();
+            play("particle 1.mp3");
+            ToolKit::retireMarker(napkinMarkers[k]);
+            spot->setOpacity(0);
+            justCleared = true;
+            if (napkinCleared == 4)
+                return taskFinished(1, napkinInHand);
+        }
+    }
+}
+
+void phase3::dragSpray()
+{
+    sprayInHand->setLocalZOrder(10);
+    hitArea->setScaleY(1);
+    sprayInHand->setPosition(touchLocation + Vec2{0, 100});
+    hitArea->setPosition(touchLocation + Vec2{60, 170});
+    for (int k = 0; k < 3; ++k) {
+        Sprite* spot = spraySpots[k];
+        if (!hitArea->getBoundingBox().intersects(spot->getBoundingBox()))
+            continue;
+        ToolKit::park(sprayMarkers[k]);
+        if (spot->getOpacity() > 1)
+            spot->setOpacity(spot->getOpacity() - 5);
+        if (spot->getOpacity() == 0) {
+            sprayMarkers[k]->stopAllActions();
+            spotBurst->resetSystem();
+            play("particle 1.mp3");
+            spotBurst->setPosition(spot->getPosition());
+            sprayMarkers[k]->setScale(0);
+            ++sprayCleared;
+            spot->setOpacity(1);
+            if (sprayCleared == 3) {
+                unschedule(&phase3::Spray_animation_move);
+                spraySilenced = 1;
+                Audio::instance().stopAllEffects();
+                return taskFinished(2, sprayInHand);
+            }
+        }
+    }
+}
+
+void phase3::dragFloor()
+{
+    floorCleanerInHand->setLocalZOrder(10);
+    floorCleanerInHand->setPosition(touchLocation + Vec2{0, -70});
+    hitArea->setPosition(touchLocation + Vec2{-10, -120});
+    hitArea->setScale(2, 2);
+    for (int k = 0; k < 4; ++k) {
+        Sprite* stain = floorStains[k];
+        if (!hitArea->getBoundingBox().intersects(stain->getBoundingBox()))
+            continue;
+        ToolKit::park(floorMarkers[k]);
+        if (stain->getOpacity() > 1) {
+            stain->setOpacity(stain->getOpacity() - 7);
+            if (!toolSoundLock) {
+                auto dust = ParticleSystem::create("DustCleanPRT.plist");
+                dust->setPosition(stain->getPosition());
+                addChild(dust, 100);
+                toolSoundLock = 1;
+                toolSoundId = Audio::instance().playEffect("floor-cleaner.mp3");
+                scheduleOnce(&phase3::SoundTowel, 0.8f);
+            }
+        }
+        if (stain->getScale() > 0.01f) {
+            stain->setScale(stain->getScale() - 0.01f);
+            log("%f", stain->getScale());
+        }
+        if (stain->getOpacity() == 17) {
+            floorMarkers[k]->stopAllActions();
+            spotBurst->resetSystem();
+            play("particle 1.mp3");
+            spotBurst->setPosition(stain->getPosition());
+            floorMarkers[k]->setScale(0);
+            ++floorCleared;
+            stain->setScale(0);
+            log("%d", floorCleared);
+            stain->setOpacity(0);
+            if (floorCleared == 4) {
+                hitArea->setScale(10, 5);
+                return taskFinished(3, floorCleanerInHand);
+            }
+        }
+    }
+}
+
+void phase3::dragWire()
+{
+    Sprite* icon = icons[4];
+    icon->stopAllActions();
+    icon->setPosition(touchLocation + Vec2{0, 80});
+    icon->setLocalZOrder(10);
+    if (!icon->getBoundingBox().intersects(kWireTarget))
+        return;
+    ToolKit::park(wireMarker);
+    selectedTool = 0;
+    if (Setting3)
+        Setting3->HideSettingPanel();
+    wire.open();
+    icon->runAction(moveTo(0.2f, kIconAt[4]));
+    ToolKit::showAndWiggle(icon, 0.2f);
+}
+
+void phase3::taskFinished(int task, Node* tool)
+{
+    selectedTool = 0;
+    scheduleOnce(&phase3::tool_vocal, 0.5f);
+    taskDoneBurst->resetSystem();
+    particleLayers[0]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
+    taskDone[task] = true;
+    ToolKit::hideBanner(hintBanners[task]);
+    ToolKit::homeAndWiggle(tool, icons[task]);
+}
+
+void phase3::releaseTool()
+{
+    int tool = selectedTool;
+    if (tool == 5)
+        return ToolKit::slowCooldown(icons[5]);
+    if (tool == 0)
+        return;
+    selectedTool = 0;
+    ToolKit::hideBanner(hintBanners[kBannerOfTask[tool]]);
+    ToolKit::slowCooldown(icons[tool]);
+    if (tool == 4) {
+        ToolKit::park(wireMarker);
+        icons[4]->setLocalZOrder(0);
+        icons[4]->runAction(moveTo(0.2f, kIconAt[4]));
+        return ToolKit::showAndWiggle(icons[4], 0.2f);
+    }
+    Audio::instance().stopEffect(toolSoundId);
+    Sprite* inHand = tool == 1 ? napkinInHand : tool == 2 ? sprayInHand : floorCleanerInHand;
+    if (tool == 1)
+        for (auto* m : napkinMarkers)
+            ToolKit::park(m);
+    if (tool == 2) {
+        spraySilenced = 1;
+        for (auto* m : sprayMarkers)
+            ToolKit::park(m);
+        unschedule(&phase3::Spray_animation_move);
+    }
+    if (tool == 3) {
+        hitArea->setScale(10, 5);
+        for (auto* m : floorMarkers)
+            ToolKit::park(m);
+    }
+    inHand->setLocalZOrder(0);
+    ToolKit::homeAndWiggle(inHand, icons[tool]);
+}
+
+// The stove panel.
+
+void phase3::panel_action() { panel.slideIn(0); }
+
+void phase3::panel_hide() { panel.putAway(); }
+
+void phase3::pickStove(int k)
+{
+    play("tap button.mp3");
+    if (!praiseLock) {
+        praiseLock = 1;
+        scheduleOnce(&phase3::Stuv_Vocal, 1.0f);
+        scheduleOnce(&phase3::Stuv_sound_enable, 3.0f);
+    }
+    thumbsActive = 0;
+    if (!stoveLit) {
+        stoveLit = 1;
+        if (gasSoundId)
+            Audio::instance().stopEffect(gasSoundId);
+        gasSoundId = Audio::instance().playEffect("Gas stove sound.mp3", true);
+        for (auto* flame : burnerFlames)
+            flame->resetSystem();
+        particleLayers[1]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
+    }
+    chosenStove = k;
+    taskDone[5] = true;
+    stoveThumbs[k]->runAction(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())}));
+    stovePictures[k] = addSprite(this, "phase3_stove" + std::to_string(k) + ".png", stoveThumbs[k]->getPosition(), 2);
+    stovePictures[k]->setScale(0);
+    particleLayers[0]->ShowParticle(false, {437, 557}, 0.5f);
+    scheduleOnce(&phase3::is_touch_active, 0.4f);
+    stovePictures[k]->runAction(spawn({moveTo(0.5f, {428, 575}), scaleTo(0.5f, designScale())}));
+}
+
+void phase3::is_touch_active(float)
+{
+    stovePictures[chosenStove]->setLocalZOrder(1);
+    thumbsActive = 1;
+}
+
+// Rules of the phase.
+
+void phase3::Random_effect(float)
+{
+    lastPulse = static_cast<int>(arc4random() % 5) + 1;
+    if (!taskDone[lastPulse])
+        ToolKit::attentionPulse(icons[lastPulse]);
+}
+
+void phase3::Final_chekc(float)
+{
+    for (int k = 1; k <= 5; ++k)
+        if (!taskDone[k])
+            return;
+    if (praiseLock)
+        return;
+    Audio::instance().stopAllEffects();
+    gasSoundId = 0; // stopped with the rest
+    particleLayers[2]->ShowParticle(true, {384, 512}, 0.1f);
+    play("AW EVERYTHING IS VERY CLEAN AND TIDY.mp3");
+    unschedule(&phase3::Final_chekc);
+    nextArrow->runAction(repeatForever(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())})));
+}
+
+void phase3::random_spark(float) { wire.random_spark(); }
+
+void phase3::Spray_animation_move(float)
+{
+    sprayLoop.start(sprayInHand, kSpray, [this] { spray_action(); });
+}
+
+void phase3::spray_action()
+{
+    if (!spraySilenced)
+        toolSoundId = Audio::instance().playEffect("Spray.mp3");
+    sprayLoop.restartMist();
+}
+
+void phase3::SoundTowel(float) { toolSoundLock = 0; }
+
+void phase3::tool_vocal(float)
+{
+    lastToolLine = static_cast<int>(arc4random() % 4);
+    play(kToolLines[lastToolLine]);
+}
+
+void phase3::Stuv_Vocal(float)
+{
+    lastStoveLine = static_cast<int>(arc4random() % 5);
+    play(kStoveLines[lastStoveLine]);
+}
+
+void phase3::Stuv_sound_enable(float) { praiseLock = 0; }
+
+void phase3::random_Tool_Appreciation()
+{
+    if (!wire.isOpen())
+        return;
+    lastWireLine = static_cast<int>(arc4random() % 2);
+    play(kWireLines[lastWireLine]);
 }
 
 } // namespace plum

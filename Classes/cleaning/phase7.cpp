@@ -1,6 +1,14 @@
 #include "cleaning/phase7.h"
 
+#include "cleaning/ToolKit.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "services/Globals.h"
+
 namespace plum {
+
+using namespace engine;
 
 namespace {
 const PhaseSetup kSetup{
@@ -20,19 +28,591 @@ const PhaseSetup kSetup{
     .nextArrow = engine::Vec2{704, 950},
     .storyOffset = true,
 };
+
+const BoardSetup kBoard{
+    .thumb = "phase7_notice_thumb.png",
+    .board = "phase7_noticeboard.png",
+    .thumbZ = 30,
+    .thumbPulses = true,
+    .rowOfTask = {1, 2, 4, 3, 5},
+    .panelAtClose = false,
+};
+
+const SpraySetup kSpray{
+    .particle = "spray.plist",
+    .nozzle = {7, 130},
+    .frames = {"phase7_usespray1.png", "phase7_usespray2.png"},
+    .pause = 0.2f,
+};
+
+const WireSetup kWire{
+    .openLines = {"open window pop Up.mp3"},
+    .handParkingEnd = 4,
+    .closeSound = "Other button.mp3",
+    .parkHandAtClose = true,
+};
+
+const char* const kIconFiles[6] = {nullptr,
+                                   "phase7_spraythumb.png",
+                                   "phase7_wirethumb.png",
+                                   "phase7_patternthumb.png",
+                                   "phase7_oventhumb.png",
+                                   "phase7_fire_thumb.png"};
+constexpr Vec2 kIconAt[6] = {{}, {55, 728}, {67, 611}, {68, 498}, {62, 379}, {59, 260}};
+constexpr Vec2 kDirtAt[4] = {{451, 634}, {250, 518}, {639, 426}, {261, 215}};
+constexpr Vec2 kFireAt{432, 283};
+constexpr Rect kWireTarget{440, 528, 10, 10};
+constexpr std::array<float, 5> kButtonX{708, 708, 708, 708, 708};
+
+const char* const kToolLines[] = {"WELL DONE .mp3", "GREAT GOING .mp3", "VERY NICE .mp3"};
+const char* const kWireLines[] = {"THAT'S CORRECT .mp3", "THAT'S PERFECT .mp3"};
+// "VERY BEAUTIFUL .mp3" is in the list twice, so it comes twice as often.
+const char* const kChoiceLines[] = {"VERY NICE .mp3", "SUPERB .mp3",         "VERY BEAUTIFUL .mp3",
+                                    "NICE 1 .mp3",    "VERY BEAUTIFUL .mp3", "GOOD 1.mp3"};
+
+void play(const char* file) { Audio::instance().playEffect(file); }
+
+Sprite* addSprite(Node* parent, const std::string& file, Vec2 at, int z, float scale = 1)
+{
+    auto sprite = Sprite::create(file);
+    sprite->setPosition(at);
+    sprite->setScale(scale);
+    parent->addChild(sprite, z);
+    return sprite.get();
+}
+
+ParticleSystem* addParticles(Node* parent, const std::string& file, Vec2 at, float scale, int z, bool running)
+{
+    auto system = ParticleSystem::create(file);
+    system->setPosition(at);
+    system->setScale(scale);
+    if (!running)
+        system->stopSystem();
+    parent->addChild(system, z);
+    return system.get();
+}
 } // namespace
 
-engine::Handle<engine::Scene> phase7::scene() { return engine::sceneWith<phase7>(); }
+Handle<Scene> phase7::scene() { return sceneWith<phase7>(); }
 
-engine::Handle<phase7> phase7::create() { return engine::createInitialised<phase7>(); }
+Handle<phase7> phase7::create() { return createInitialised<phase7>(); }
 
 bool phase7::init()
 {
     if (!beginFrame(kSetup))
         return false;
-    buildStandardFrame();
+    addParticleLayers();
+    schedule(&phase7::Random_effect, 0.5f);
+    schedule(&phase7::Final_chekc, 0.1f);
+    schedule(&phase7::random_spark, 2.0f);
+    writeRunningView();
+    addSettingPanel();
+    scheduleStory();
+    addBackground(kSetup.background);
+    addArrows();
+    addWindowAndCurtain();
+    buildTools();
+    buildOven();
+    board.build(this, kBoard);
+    buildWire();
+    buildChoices();
     endFrame();
     return true;
 }
+
+// The extinguisher's hiss and a shock still buzzing end with the scene.
+void phase7::onExit()
+{
+    stopExtinguisherLoop();
+    wire.stopSounds();
+    PhaseScene::onExit();
+}
+
+void phase7::buildTools()
+{
+    sprayDoneBurst = addParticles(this, "clean.plist", {384, 512}, 2, 20, false);
+    spotBurst = addParticles(this, "clean.plist", {384, 512}, 0.8f, 20, false);
+    modelSparkle = addParticles(this, "Tool_Completion_Particle.plist", {447, 512}, 2, 20, false);
+    patternSparkle = addParticles(this, "Tool_Completion_Particle.plist", {447, 512}, 2, 20, false);
+    fireParticle = addParticles(this, "fire (2).plist", kFireAt, 0.7f, 9, true);
+    Sprite* shelf = addSprite(this, "phase3_pannle.png", {-100, 499}, 0);
+    ToolKit::slideIn(shelf, {77, 499}, 0.5f);
+    const float delays[6] = {0, 0.7f, 0.9f, 1.1f, 1.3f, 1.4f};
+    for (int k = 1; k <= 5; ++k) {
+        icons[k] = addSprite(this, kIconFiles[k], {-100, kIconAt[k].y}, 0);
+        ToolKit::slideIn(icons[k], kIconAt[k], delays[k], k == 1);
+    }
+}
+
+void phase7::buildOven()
+{
+    oven = addSprite(this, "phase7_oven2.png", {434, 396}, 0);
+    addSprite(oven, "phase7_timer.png", {256, 356}, 1);
+    addSprite(oven, "phase7_shedow.png", {261, 278}, -1);
+    addSprite(oven, "phase7fire.png", {267, 435}, 2);
+    ovenWire = addSprite(oven, "phase7_wire1.png", {271, 422}, 2);
+    for (int k = 0; k < 4; ++k)
+        dirtSpots[k] = addSprite(this, "phase7_spraydirt_" + std::to_string(k + 1) + ".png", kDirtAt[k], 0);
+    for (int k = 1; k <= 6; ++k)
+        hintMarkers[k] = ToolKit::addMarker(this, 1);
+    hitArea = addSprite(this, "fire.png", parkedPosition, 0);
+    hitArea->setScale(5, 7);
+    hitArea->setVisible(false);
+    sprayInHand = addSprite(this, "phase7_usespray1.png", parkedPosition, 0);
+    sprayInHand->runAction(repeatForever(sequence(
+        {animate({"phase7_usespray1.png", "phase7_usespray2.png", "phase7_usespray1.png"}, 0.2f), delayTime(0.2f)})));
+    extinguisherInHand = addSprite(this, "phase7_useexhauster.png", parkedPosition, 0);
+    addParticles(extinguisherInHand, "Gas.plist", {-30, 100}, 1, 20, true);
+    for (int n = 1; n <= 3; ++n)
+        hintBanners[n] = addSprite(this, "phase7_hint" + std::to_string(n) + ".png", {270, 894}, 0, 0);
+}
+
+void phase7::buildWire()
+{
+    wire.build(this, board.popupDim, kWire);
+    wire.onJoin = [this] { scheduleOnce(&phase7::tool_vocal, 0.1f); };
+    wire.onComplete = [this] {
+        scheduleOnce(&phase7::tool_vocal, 0.1f);
+        ovenWire->setTexture("phase7_wire2.png");
+        particleLayers[1]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
+        taskDone[2] = true;
+        hintMarkers[5]->setScale(0);
+        ToolKit::hideBanner(hintBanners[2]);
+        particleLayers[0]->ShowParticle(false, {440, 528}, 0.3f);
+    };
+    wire.onClosed = [this] { hintBanners[2]->setVisible(false); };
+}
+
+void phase7::buildChoices()
+{
+    Sprite* right = addSprite(this, "phase3_right_panel.png", {ChoicePanel::kParkedX, 506}, 0);
+    right->setScale(designScaleX(), designScaleY());
+    panel.setPanel(right);
+    for (int set = 0; set < 2; ++set) {
+        std::array<Node*, 5> column{};
+        for (int n = 1; n <= 5; ++n) {
+            std::string file = (set == 0 ? "phase7_Oventhumb" : "phase7_patternthumb") + std::to_string(n) + ".png";
+            auto item = MenuItemImage::create(
+                file, file, [this, set](Ref* sender) { set == 0 ? Menu_Action1(sender) : Menu_Action2(sender); });
+            item->setTag(1000 + n);
+            auto menu = Menu::createWithItems({item});
+            menu->setPosition(ChoicePanel::kParkedX, ChoicePanel::kChoiceY[n]);
+            addChild(menu, 0);
+            column[n - 1] = menu.get();
+            (set == 0 ? ovenModelButtons : patternButtons)[n] = item.get();
+            (set == 0 ? ovenModelMenus : patternMenus)[n] = menu.get();
+        }
+        panel.addSet(column, kButtonX);
+    }
+    for (int n = 1; n <= 5; ++n) {
+        Vec2 at = ovenModelMenus[n]->getPosition();
+        ovenModelPictures[n] = addSprite(this, "phase7_Ovenobejct" + std::to_string(n) + ".png", at, 0, 0);
+        patternPictures[n] = addSprite(this, "phase7_pattern" + std::to_string(n) + ".png", at, 0, 0);
+    }
+    patternOverlay = addSprite(this, "phase7_pattern1.png", {435, 399}, 0);
+    patternOverlay->setVisible(false);
+}
+
+// Touch routing.
+
+// While the spray, the wire or the extinguisher is in hand another finger takes up no tool
+// and no board: the tool in hand would be left out.
+bool phase7::pickGate(int task) const
+{
+    bool dragging = selectedTool == 1 || selectedTool == 2 || selectedTool == 5;
+    Sprite* icon = icons[task];
+    return !dragging && icon->getBoundingBox().contains(touchLocation) && !popupOpen() && !panel.isSliding() &&
+           icon->getOpacity() == 255;
+}
+
+bool phase7::onTouchesBegan(Touch* touch, Event*)
+{
+    touchLocation = toLayer(touch);
+    routeBegan(touch);
+    return true;
+}
+
+void phase7::routeBegan(Touch* touch)
+{
+    Vec2 world = touch->getLocation();
+    bool dragging = selectedTool == 1 || selectedTool == 2 || selectedTool == 5;
+    for (int task = 1; task <= 5; ++task)
+        if (pickGate(task))
+            return pick(task);
+    if (!popupOpen() && (tapBackArrow(touchLocation) || tapNextArrow(touchLocation)))
+        return;
+    if (board.closeTaken(world, Setting7))
+        return;
+    if (!dragging && !popupOpen() && board.thumbTaken(touchLocation))
+        return board.open(Setting7, taskDone);
+    if (wire.closeTaken(world)) {
+        if (Setting7)
+            Setting7->ShowSettingPanel();
+        return;
+    }
+    wire.holdEnd(world, touchLocation);
+}
+
+void phase7::pick(int task)
+{
+    selectedTool = task;
+    if (task == 3 || task == 4) {
+        Hide_panel();
+        play("tap button.mp3");
+        task == 3 ? panel_action1() : panel_action();
+        icons[task]->runAction(sequence({scaleTo(0.1f, 1.1f * designScale()), scaleTo(0.1f, designScale())}));
+        return;
+    }
+    Sprite* banner = hintBanners[task == 1 ? 1 : task == 2 ? 2 : 3];
+    ToolKit::popBanner(banner);
+    banner->setVisible(true);
+    Hide_panel();
+    play("tap button.mp3");
+    if (task == 1) {
+        spraySilenced = 0;
+        scheduleOnce(&phase7::Spray_animation_move, 0.1f);
+        icons[1]->setVisible(false);
+        sprayInHand->setVisible(true);
+        sprayInHand->setPosition(touchLocation);
+        for (int k = 0; k < 4; ++k)
+            ToolKit::placeMarker(hintMarkers[k + 1], dirtSpots[k]->getPosition());
+    } else if (task == 2) {
+        ToolKit::placeMarker(hintMarkers[5], {441, 535});
+    } else {
+        stopExtinguisherLoop();
+        extinguisherSoundId = toolSoundId = Audio::instance().playEffect("Fire Extinguisher spray.mp3", true);
+        if (!taskDone[5])
+            ToolKit::placeMarker(hintMarkers[6], fireParticle->getPosition());
+        icons[5]->setVisible(false);
+        extinguisherInHand->setVisible(true);
+        extinguisherInHand->setPosition(touchLocation);
+    }
+}
+
+void phase7::onTouchesMoved(Touch* touch, Event*)
+{
+    touchLocation = toLayer(touch);
+    if (selectedTool == 1 || selectedTool == 2 || selectedTool == 5) {
+        if (Setting7)
+            Setting7->HideSettingPanel();
+        backArrow->setVisible(false);
+        nextArrow->setVisible(false);
+    }
+    if (selectedTool == 1)
+        dragSpray();
+    else if (selectedTool == 2)
+        dragWire();
+    if (selectedTool == 5)
+        dragExtinguisher();
+    if (wire.anyHeld()) {
+        if (Setting7)
+            Setting7->HideSettingPanel();
+        backArrow->setVisible(false);
+        nextArrow->setVisible(false);
+    }
+    wire.dragTests(touch->getLocation(), touchLocation);
+}
+
+void phase7::onTouchesEnded(Touch* touch, Event*)
+{
+    touchLocation = toLayer(touch);
+    if (!popupOpen() && Setting7)
+        Setting7->ShowSettingPanel();
+    backArrow->setVisible(true);
+    nextArrow->setVisible(true);
+    hitArea->setScale(7, 5);
+    log("Vec2(POSX*%2.0f,POSY*%2.0f)", touchLocation.x, touchLocation.y);
+    wire.letGo(touchLocation);
+    releaseTool();
+    wire.releaseEnds();
+}
+
+// Tool rules.
+
+void phase7::dragSpray()
+{
+    sprayInHand->setLocalZOrder(10);
+    sprayInHand->setPosition(touchLocation + Vec2{0, 100});
+    hitArea->setPosition(touchLocation + Vec2{-80, 148});
+    for (int k = 0; k < 4; ++k) {
+        Sprite* spot = dirtSpots[k];
+        if (!hitArea->getBoundingBox().intersects(spot->getBoundingBox()))
+            continue;
+        ToolKit::park(hintMarkers[k + 1]);
+        if (spot->getOpacity() > 1)
+            spot->setOpacity(spot->getOpacity() - 5);
+        if (spot->getOpacity() != 0)
+            continue;
+        ToolKit::retireMarker(hintMarkers[k + 1]);
+        spotBurst->setPosition(spot->getPosition());
+        spotBurst->resetSystem();
+        play("particle 1.mp3");
+        ++sprayCleared;
+        spot->setOpacity(1);
+        if (sprayCleared == 4) {
+            spraySilenced = 1;
+            scheduleOnce(&phase7::tool_vocal, 0.1f);
+            sprayDoneBurst->resetSystem();
+            Audio::instance().stopAllEffects();
+            particleLayers[0]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
+            taskDone[1] = true;
+            ToolKit::hideBanner(hintBanners[1]);
+            selectedTool = 0;
+            ToolKit::homeAndWiggle(sprayInHand, icons[1]);
+            return;
+        }
+    }
+}
+
+void phase7::dragWire()
+{
+    Sprite* icon = icons[2];
+    icon->stopAllActions();
+    icon->setPosition(touchLocation + Vec2{0, 80});
+    icon->setLocalZOrder(10);
+    if (!icon->getBoundingBox().intersects(kWireTarget))
+        return;
+    ToolKit::park(hintMarkers[5]);
+    selectedTool = 0;
+    wire.open();
+    icon->runAction(moveTo(0.2f, kIconAt[2]));
+    ToolKit::showAndWiggle(icon, 0.2f);
+}
+
+void phase7::dragExtinguisher()
+{
+    extinguisherInHand->setLocalZOrder(25);
+    hitArea->setScale(18, 1);
+    extinguisherInHand->setPosition(touchLocation + Vec2{0, 100});
+    hitArea->setPosition(touchLocation + Vec2{-120, 138});
+    Vec2 fire = fireParticle->getPosition();
+    if (!hitArea->getBoundingBox().intersects(Rect(fire.x - 10, fire.y, 20, 20)) || taskDone[5])
+        return;
+    unschedule(&phase7::fire_particle_remove);
+    fire_particle_remove(0);
+    if (selectedTool == 5)
+        schedule(&phase7::fire_particle_remove, 0.2f, 1000, 0.8f);
+    ToolKit::park(hintMarkers[6]);
+}
+
+// The scale is a float and the step a double: from 0.7 the fire goes out on the 82nd call.
+void phase7::fire_particle_remove(float)
+{
+    ++fireSteps;
+    float scale = fireParticle->getScale();
+    if (!(scale > 0))
+        return;
+    if (scale < 0.3 && !taskDone[5])
+        return fireOut();
+    fireParticle->setScale(static_cast<float>(scale - 0.005));
+    log("%f", fireParticle->getScale());
+}
+
+void phase7::fireOut()
+{
+    unschedule(&phase7::fire_particle_remove);
+    fireParticle->stopSystem();
+    selectedTool = 0;
+    hintMarkers[6]->setScale(0);
+    ToolKit::hideBanner(hintBanners[3]);
+    taskDone[5] = true;
+    particleLayers[0]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
+    Audio::instance().stopAllEffects();
+    extinguisherSoundId = 0; // stopped with the rest
+    scheduleOnce(&phase7::tool_vocal, 0.1f);
+    spotBurst->setPosition(fireParticle->getPosition());
+    spotBurst->resetSystem();
+    play("particle 1.mp3");
+    ToolKit::homeAndWiggle(extinguisherInHand, icons[5]);
+}
+
+void phase7::releaseTool()
+{
+    int tool = selectedTool;
+    if (tool != 1 && tool != 2 && tool != 5)
+        return;
+    selectedTool = 0;
+    ToolKit::slowCooldown(icons[tool]);
+    if (tool == 2) {
+        ToolKit::hideBanner(hintBanners[2]);
+        ToolKit::park(hintMarkers[5]);
+        icons[2]->setLocalZOrder(0);
+        icons[2]->runAction(moveTo(0.2f, kIconAt[2]));
+        return ToolKit::showAndWiggle(icons[2], 0.2f);
+    }
+    if (tool == 1) {
+        Audio::instance().stopEffect(toolSoundId);
+        ToolKit::hideBanner(hintBanners[1]);
+        for (int k = 1; k <= 4; ++k)
+            ToolKit::park(hintMarkers[k]);
+        spraySilenced = 1;
+        unschedule(&phase7::Spray_animation_move);
+        sprayInHand->setLocalZOrder(0);
+        return ToolKit::homeAndWiggle(sprayInHand, icons[1]);
+    }
+    unschedule(&phase7::fire_particle_remove);
+    stopExtinguisherLoop();
+    ToolKit::hideBanner(hintBanners[3]);
+    ToolKit::park(hintMarkers[6]);
+    extinguisherInHand->setLocalZOrder(0);
+    ToolKit::homeAndWiggle(extinguisherInHand, icons[5]);
+}
+
+// A new hiss is never started over an old one, whose id would then be lost with its sound.
+void phase7::stopExtinguisherLoop()
+{
+    if (extinguisherSoundId)
+        Audio::instance().stopEffect(extinguisherSoundId);
+    extinguisherSoundId = 0;
+}
+
+// The choice panels.
+
+void phase7::panel_action() { panel.slideIn(0); }
+
+void phase7::panel_action1() { panel.slideIn(1); }
+
+void phase7::Hide_panel() { panel.putAway(); }
+
+void phase7::praiseMoment(float delay)
+{
+    if (praiseLock)
+        return;
+    praiseLock = 1;
+    scheduleOnce(&phase7::Appreciation_vocal, delay);
+    scheduleOnce(&phase7::sound_enable, 3.0f);
+}
+
+// The picture flies onto the oven growing to full size, then waits again, unseen, where its
+// button stands now.
+void phase7::fly(Sprite* picture, Node* button)
+{
+    Vec2 home = button->getPosition();
+    picture->runAction(
+        sequence({spawn({moveTo(0.5f, {434, 396}), scaleTo(0.5f, designScale())}), place(home), scaleTo(0, 0.0f)}));
+}
+
+void phase7::Menu_Action1(Ref* sender)
+{
+    int n = static_cast<MenuItemImage*>(sender)->getTag() - 1000;
+    log("%d", n);
+    if (choiceLock || popupOpen())
+        return;
+    choiceLock = 1;
+    scheduleOnce(&phase7::Oven_enable, 1.0f);
+    play("tap button.mp3");
+    ovenModelButtons[n]->runAction(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())}));
+    if (n == currentModel) {
+        oven->setTexture("phase7_oven.png");
+        modelShown = false;
+    } else {
+        pendingChoice = n;
+        praiseMoment(1.0f);
+        if (!taskDone[4]) {
+            particleLayers[0]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
+            taskDone[4] = true;
+        }
+        fly(ovenModelPictures[n], ovenModelMenus[n]);
+        scheduleOnce(&phase7::change_action, 0.5f);
+        modelShown = true;
+        currentModel = n;
+    }
+    if (!modelShown)
+        currentModel = 0;
+}
+
+void phase7::Menu_Action2(Ref* sender)
+{
+    int n = static_cast<MenuItemImage*>(sender)->getTag() - 1000;
+    log("%d", n);
+    play("tap button.mp3");
+    if (choiceLock || popupOpen())
+        return;
+    choiceLock = 1;
+    scheduleOnce(&phase7::Oven_enable, 1.0f);
+    praiseMoment(0.7f);
+    if (!taskDone[3]) {
+        particleLayers[0]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
+        taskDone[3] = true;
+    }
+    pendingChoice = n;
+    patternButtons[n]->runAction(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())}));
+    fly(patternPictures[n], patternMenus[n]);
+    scheduleOnce(&phase7::change_action1, 0.5f);
+}
+
+void phase7::change_action(float)
+{
+    oven->setTexture("phase7_Ovenobejct" + std::to_string(pendingChoice) + ".png");
+    modelSparkle->resetSystem();
+    play("oven sparkle.mp3");
+    pendingChoice = 0;
+}
+
+void phase7::change_action1(float)
+{
+    patternOverlay->setVisible(true);
+    patternOverlay->setTexture("phase7_pattern" + std::to_string(pendingChoice) + ".png");
+    log("%d", pendingChoice);
+    patternSparkle->resetSystem();
+    play("texture sparkle.mp3");
+    pendingChoice = 0;
+}
+
+void phase7::Oven_enable(float) { choiceLock = 0; }
+
+// Rules of the phase.
+
+void phase7::Random_effect(float)
+{
+    lastPulse = static_cast<int>(arc4random() % 5) + 1;
+    if (!taskDone[lastPulse])
+        ToolKit::attentionPulse(icons[lastPulse]);
+}
+
+void phase7::Final_chekc(float)
+{
+    for (int k = 1; k <= 5; ++k)
+        if (!taskDone[k])
+            return;
+    Audio::instance().stopAllEffects();
+    extinguisherSoundId = 0;
+    particleLayers[2]->ShowParticle(true, {384, 512}, 0.1f);
+    unschedule(&phase7::Final_chekc);
+    nextArrow->runAction(repeatForever(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())})));
+}
+
+void phase7::random_spark(float) { wire.random_spark(); }
+
+void phase7::Spray_animation_move(float)
+{
+    sprayLoop.start(sprayInHand, kSpray, [this] { spray_action(); });
+}
+
+void phase7::spray_action()
+{
+    if (!spraySilenced)
+        toolSoundId = Audio::instance().playEffect("Spray.mp3");
+    sprayLoop.restartMist();
+}
+
+void phase7::tool_vocal(float)
+{
+    if (popupOpen()) {
+        lastToolLine = static_cast<int>(arc4random() % 2);
+        play(kWireLines[lastToolLine]);
+    } else {
+        lastToolLine = static_cast<int>(arc4random() % 3);
+        play(kToolLines[lastToolLine]);
+    }
+}
+
+void phase7::Appreciation_vocal(float)
+{
+    lastPraiseLine = static_cast<int>(arc4random() % 6);
+    play(kChoiceLines[lastPraiseLine]);
+}
+
+void phase7::sound_enable(float) { praiseLock = 0; }
 
 } // namespace plum

@@ -442,15 +442,11 @@ def pictures():
         "phase10_i-pad-].png": room,
         "dummy_Bord.png": lambda: Blank(146, 140),
         "phase10_panel_pannle.png": lambda: board(150, 700),
-        "phase3_right_panel.png": lambda: board(170, 700),
-        "Ph1_prev_prev_button.png": lambda: paging(1),
-        "next.prvs-button.png": lambda: paging(-1),
         "phase10_Done.png": done,
         "phase10_character_body.png": body,
         "phase10_char_shoes.png": shoes,
         "phase10_Shirt_8.png": default_shirt,
         "phase10_pent_thumb_7.png": default_pants,
-        "Dressup_sparkle.plist": lambda: Text(plist(SPARKLE)),
     }
     for k, kind in enumerate(["cap", "shirt", "pants", "coat", "apron", "bow"], start=1):
         table[f"phase10_panel_tool_{k}.png"] = lambda kind=kind: icon(kind)

@@ -1,0 +1,573 @@
+"""Level 3, the kitchen: the room (clean under its dirt sprites), the tool shelf and its
+icons, the dust, splashes and puddles, the broken stove and the five new ones, the right
+panel, the board with its thumb and hint cards, and the stove's flames and the mop's suds.
+
+SVG rows run down; `doc.up` turns a height from the lower edge into a row.
+"""
+
+from kit import palette as p
+from kit.export import Text
+from kit.rooms import rect, tiles, wall, wood_floor
+from kit.shadow import ground
+from kit.shapes import circle, ellipse, flat, rounded_rect, shaded, smooth
+from kit.svg import Doc, el, group, num
+from pictures import cleaning_kit as ck
+from pictures.particles import plist
+
+STOVES = {1: p.RED, 2: p.BLUE, 3: p.GREEN, 4: p.STEEL, 5: p.YELLOW}
+MUD = "#8a6447"
+
+
+def background():
+    """phase3_i-pad.png: a clean kitchen; floor below y 310, cabinets 320..505, worktop
+    505..535 and a wall socket at (707,581)."""
+    doc = Doc(768, 1024)
+    doc.add(wall(doc, 0, 0, 768, 500, base=p.CREAM))
+    doc.add(tiles(doc, 0, 330, 768, 160, size=46, colour=p.TEAL, seed=9))
+    doc.add(flat(rounded_rect(250, 120, 270, 150, 20), p.tint(p.SKY, 0.55)))
+    doc.add(flat(rounded_rect(262, 132, 246, 126, 14), p.tint(p.SKY, 0.25)))
+    doc.add(rect(383, 132, 6, 126, p.tint(p.SKY, 0.6)))
+    for x in (560, 620, 680):
+        doc.add(
+            flat(
+                rounded_rect(x, 250, 40, 56, 10),
+                p.tint(p.PINK if x == 620 else p.YELLOW, 0.4),
+            )
+        )
+    doc.add(rect(540, 306, 180, 12, p.tint(p.WOOD, 0.2), rx="6"))
+    doc.add(rect(0, 489, 768, 30, p.tint(p.WOOD, 0.55), rx="6"))
+    doc.add(rect(0, 513, 768, 8, p.tint(p.WOOD, 0.1)))
+    front = doc.linear([(0, p.tint(p.WOOD, 0.45)), (1, p.tint(p.WOOD, 0.2))])
+    doc.add(rect(0, 519, 768, 187, front))
+    for i in range(6):
+        x = 14 + i * 126
+        doc.add(rect(x, 532, 112, 160, p.tint(p.WOOD, 0.55), rx="12"))
+        doc.add(
+            el("circle", cx=num(x + 96), cy="590", r="6", fill=p.tint(p.WOOD, 0.05))
+        )
+    doc.add(wood_floor(doc, 0, 706, 768, 318, plank=70, seed=4))
+    # the wall socket the wire plugs into (the right panel covers it while it is out)
+    doc.add(flat(rounded_rect(686, 420, 44, 46, 10), p.WHITE))
+    doc.add(flat(circle(700, 443, 4), p.tint(p.OUTLINE, 0.4)))
+    doc.add(flat(circle(716, 443, 4), p.tint(p.OUTLINE, 0.4)))
+    doc.add(ground(doc, 430, 720, 220, 16, 0.12))
+    return doc
+
+
+def tool_panel():
+    doc = Doc(154, 620)
+    doc.add(shaded(doc, rounded_rect(6, 6, 142, 608, 34), p.TEAL, depth=12, glossy=0.3))
+    doc.add(flat(rounded_rect(18, 18, 118, 584, 24), p.tint(p.TEAL, 0.55)))
+    for row in (104, 196, 336, 444, 560):
+        doc.add(
+            shaded(
+                doc,
+                rounded_rect(14, row, 126, 12, 6),
+                p.shade(p.TEAL, 0.1),
+                depth=4,
+                glossy=0,
+                width=3,
+            )
+        )
+    return doc
+
+
+def napkin_icon():
+    doc = Doc(96, 64)
+    doc.add(ck.napkin(doc, 48, 32, 40, 24))
+    return doc
+
+
+def spray_icon():
+    doc = Doc(60, 100)
+    doc.add(group(ck.spray_bottle(doc, False), transform="translate(-2 4) scale(0.49)"))
+    return doc
+
+
+def mop(doc, head_x, head_y, grip_x, grip_y, scale=1.0):
+    """A mop from its grip down to its head: handle, a band and fluffy yellow strands."""
+    s = scale
+    handle = el(
+        "path",
+        d=f"M {num(grip_x)} {num(grip_y)} L {num(head_x + 4 * s)} {num(head_y - 30 * s)}",
+        stroke=p.OUTLINE,
+        stroke_width=num(14 * s),
+        stroke_linecap="round",
+    )
+    handle_in = el(
+        "path",
+        d=f"M {num(grip_x)} {num(grip_y)} L {num(head_x + 4 * s)} {num(head_y - 30 * s)}",
+        stroke=p.BLUE,
+        stroke_width=num(7 * s),
+        stroke_linecap="round",
+    )
+    strands = smooth(
+        [
+            (head_x - 44 * s, head_y + 24 * s),
+            (head_x - 30 * s, head_y - 20 * s),
+            (head_x, head_y - 30 * s),
+            (head_x + 30 * s, head_y - 20 * s),
+            (head_x + 44 * s, head_y + 24 * s),
+            (head_x, head_y + 32 * s),
+        ],
+        tension=0.8,
+    )
+    lines = "".join(
+        el(
+            "path",
+            d=f"M {num(head_x + dx * s)} {num(head_y - 20 * s)} L {num(head_x + dx * 1.3 * s)} {num(head_y + 28 * s)}",
+            stroke=p.shade(p.YELLOW, 0.25),
+            stroke_width="3",
+        )
+        for dx in (-24, -8, 8, 24)
+    )
+    return group(
+        handle,
+        handle_in,
+        shaded(doc, strands, p.YELLOW, inside=lines, width=4),
+        shaded(
+            doc,
+            rounded_rect(head_x - 20 * s, head_y - 36 * s, 40 * s, 14 * s, 5 * s),
+            p.RED,
+            width=3,
+            glossy=0,
+        ),
+    )
+
+
+def mop_icon():
+    doc = Doc(90, 116)
+    doc.add(mop(doc, 44, 84, 66, 10, 0.8))
+    return doc
+
+
+def mop_use():
+    """phase3_use_floorcleaner.png: head centred at (55,35), grip at (65,155)."""
+    doc = Doc(130, 170)
+    doc.add(mop(doc, 55, doc.up(35), 65, doc.up(155)))
+    return doc
+
+
+def wire_coil(doc, cy=44):
+    """A coil of red, blue and green wire with a yellow plug, 96 wide."""
+    out = []
+    for i, colour in enumerate((p.GREEN, p.BLUE, p.RED)):
+        for stroke, width in ((p.OUTLINE, "11"), (colour, "6")):
+            out.append(
+                el(
+                    "ellipse",
+                    cx="44",
+                    cy=num(cy),
+                    rx=num(34 - i * 9),
+                    ry=num(28 - i * 7),
+                    fill="none",
+                    stroke=stroke,
+                    stroke_width=width,
+                )
+            )
+    out.append(
+        shaded(
+            doc, rounded_rect(70, cy - 36, 22, 18, 5), p.YELLOW, width=3.5, glossy=0.3
+        )
+    )
+    out.append(
+        el(
+            "path",
+            d=f"M 92 {num(cy - 32)} L 95 {num(cy - 32)} M 92 {num(cy - 22)} L 95 {num(cy - 22)}",
+            stroke=p.OUTLINE,
+            stroke_width="3",
+        )
+    )
+    return group(*out)
+
+
+def wire_icon():
+    """phase3_wire-jigsaw.png: a coil of wire; the icon itself is dragged."""
+    doc = Doc(96, 84)
+    doc.add(wire_coil(doc))
+    return doc
+
+
+def stove_drawing(doc, colour, x=0, y=0, w=340, h=130, broken=False):
+    """A three-burner stove in a 340 x 130 frame: burner tops at (65,122), (176,121),
+    (283,121) from below, knobs on the front and one outline round it all."""
+    body = rounded_rect(x + 4, y + 22, w - 8, h - 26, 18)
+    knobs = "".join(
+        shaded(
+            doc,
+            circle(x + kx, y + 92, 9),
+            p.tint(colour, 0.5) if not broken else "#8b7f74",
+            width=3,
+            glossy=0.4,
+        )
+        for kx in (70, 130, 210, 270)
+    )
+    door = flat(
+        rounded_rect(x + 40, y + 60, w - 80, 18, 8),
+        p.shade(colour, 0.15) if not broken else "#6e6258",
+    )
+    rust = ""
+    if broken:
+        rust = "".join(
+            ck.smudge(doc, x + cx, y + cy, r, r * 0.6, c, i)
+            for i, (cx, cy, r, c) in enumerate(
+                (
+                    (40, 60, 20, "#a0562c"),
+                    (300, 100, 18, "#8a4a2a"),
+                    (180, 110, 14, "#5f4a40"),
+                )
+            )
+        )
+    out = [shaded(doc, body, colour, depth=12, inside=door + rust, width=4.5)]
+    out.append(knobs)
+    out.append(
+        shaded(
+            doc,
+            rounded_rect(x + 12, y + 4, w - 24, 24, 10),
+            p.shade(colour, 0.25) if not broken else "#6e6258",
+            depth=5,
+            width=4,
+        )
+    )
+    for bx in (65, 176, 283):
+        out.append(
+            el(
+                "ellipse",
+                cx=num(x + bx),
+                cy=num(y + 12),
+                rx="34",
+                ry="8",
+                fill="#4b5b7a" if not broken else "#4e423b",
+                stroke=p.OUTLINE,
+                stroke_width="3",
+            )
+        )
+    if broken:
+        out.append(
+            el(
+                "path",
+                d=f"M {x + 150} {y + 30} L {x + 170} {y + 60} L {x + 158} {y + 80}",
+                fill="none",
+                stroke=p.OUTLINE,
+                stroke_width="3",
+            )
+        )
+    return group(*out)
+
+
+def stove(n):
+    doc = Doc(340, 130)
+    doc.add(stove_drawing(doc, STOVES[n]))
+    return doc
+
+
+def broken_stove():
+    doc = Doc(340, 130)
+    doc.add(
+        group(
+            stove_drawing(doc, "#b4a596", broken=True),
+            transform="translate(6 2) scale(0.965)",
+        )
+    )
+    return doc
+
+
+def stove_thumb(n):
+    doc = Doc(88, 80)
+    doc.add(
+        shaded(
+            doc,
+            rounded_rect(4, 4, 80, 72, 16),
+            p.CREAM,
+            dark=p.tint(p.WOOD, 0.35),
+            depth=5,
+            glossy=0,
+            width=3,
+        )
+    )
+    doc.add(
+        group(stove_drawing(doc, STOVES[n]), transform="translate(8 24) scale(0.212)")
+    )
+    return doc
+
+
+def stove_icon():
+    doc = Doc(110, 80)
+    doc.add(group(stove_drawing(doc, p.RED), transform="translate(4 12) scale(0.3)"))
+    for bx in (24, 57, 89):
+        doc.add(
+            el(
+                "path",
+                d=f"M {bx} 14 C {bx - 6} 6 {bx + 4} 2 {bx} -4 C {bx + 8} 4 {bx + 6} 10 {bx} 14 Z",
+                fill=p.ORANGE,
+                stroke=p.OUTLINE,
+                stroke_width="2",
+            )
+        )
+    return doc
+
+
+def dust():
+    doc = Doc(80, 70)
+    doc.add(ck.smudge(doc, 40, 35, 34, 28, "#9c8a78", 11))
+    doc.add(flat(ellipse(30, 28, 10, 6), "#c9bba8", opacity="0.8"))
+    return doc
+
+
+def grease():
+    doc = Doc(80, 70)
+    doc.add(ck.smudge(doc, 40, 34, 34, 26, "#c79a3a", 12, drip=True))
+    return doc
+
+
+def splash():
+    doc = Doc(76, 70)
+    doc.add(ck.smudge(doc, 38, 34, 32, 26, p.RED, 13, drip=True))
+    return doc
+
+
+PUDDLES = {1: MUD, 2: p.ORANGE, 3: "#c8a93a", 4: p.WHITE}
+
+
+def puddle(n):
+    doc = Doc(130, 70)
+    colour = PUDDLES[n]
+    shape = smooth(
+        [
+            (10, 36),
+            (30, 12),
+            (70, 8),
+            (112, 16),
+            (122, 40),
+            (96, 60),
+            (50, 62),
+            (18, 54),
+        ],
+        tension=0.8,
+    )
+    doc.add(
+        shaded(
+            doc,
+            shape,
+            colour,
+            dark=p.shade(colour, 0.15),
+            depth=6,
+            width=3 if n == 4 else 0,
+            stroke=p.tint(p.OUTLINE, 0.5),
+        )
+    )
+    doc.add(flat(ellipse(48, 26, 18, 6), p.WHITE, opacity="0.5"))
+    return doc
+
+
+def napkin_use():
+    doc = Doc(130, 120)
+    doc.add(ck.napkin(doc, 65, 60, 56, 48))
+    return doc
+
+
+def right_panel():
+    doc = Doc(170, 700)
+    doc.add(shaded(doc, rounded_rect(8, 4, 158, 692, 40), p.WOOD, depth=12, glossy=0.3))
+    doc.add(flat(rounded_rect(22, 22, 130, 656, 28), p.tint(p.WOOD, 0.5)))
+    return doc
+
+
+def hint_card(n):
+    """phse3_HintN.png: the tool and what it works on, in a 148 x 120 card."""
+    doc = Doc(148, 120)
+    doc.add(
+        shaded(
+            doc,
+            rounded_rect(4, 4, 140, 112, 22),
+            p.CREAM,
+            dark=p.tint(p.WOOD, 0.4),
+            depth=6,
+            glossy=0,
+            width=3.5,
+        )
+    )
+    tool, target = PICTOS[n]
+    doc.add(group(tool(doc), transform="translate(40 60)"))
+    doc.add(ck.arrow_right(76, 60))
+    doc.add(group(target(doc), transform="translate(108 60)"))
+    return doc
+
+
+def _tile(doc, inside):
+    return group(
+        shaded(
+            doc,
+            rounded_rect(-24, -24, 48, 48, 12),
+            p.tint(p.WOOD, 0.6),
+            width=3,
+            glossy=0,
+        ),
+        inside,
+    )
+
+
+PICTOS = {
+    1: (
+        lambda d: ck.napkin(d, 0, 0, 24, 16),
+        lambda d: _tile(d, ck.smudge(d, 0, 0, 14, 12, "#9c8a78", 2)),
+    ),
+    2: (
+        lambda d: group(
+            ck.spray_bottle(d, False), transform="translate(-18 -38) scale(0.4)"
+        ),
+        lambda d: _tile(d, ck.smudge(d, 0, 0, 14, 12, p.RED, 3, drip=True)),
+    ),
+    3: (
+        lambda d: mop(d, 0, 18, 12, -26, 0.5),
+        lambda d: group(
+            flat(ellipse(0, 4, 26, 12), MUD),
+            flat(ellipse(-6, 0, 8, 3), p.WHITE, opacity="0.5"),
+        ),
+    ),
+    4: (
+        lambda d: group(
+            stove_drawing(d, "#b4a596", broken=True),
+            transform="translate(-26 -10) scale(0.155)",
+        ),
+        lambda d: group(
+            stove_drawing(d, p.RED), transform="translate(-26 -10) scale(0.155)"
+        ),
+    ),
+    5: (
+        lambda d: group(
+            flat(rounded_rect(-10, -26, 20, 52, 6), p.RED),
+            el(
+                "path",
+                d="M -2 -4 L 6 -10 L 0 4 L 8 0",
+                stroke=p.YELLOW,
+                stroke_width="4",
+                fill="none",
+            ),
+        ),
+        lambda d: group(wire_icon_small(d)),
+    ),
+}
+
+
+def wire_icon_small(doc):
+    return group(
+        el(
+            "path",
+            d="M -24 6 C -10 -10 10 16 24 -2",
+            stroke=p.OUTLINE,
+            stroke_width="10",
+            fill="none",
+            stroke_linecap="round",
+        ),
+        el(
+            "path",
+            d="M -24 6 C -10 -10 10 16 24 -2",
+            stroke=p.RED,
+            stroke_width="5",
+            fill="none",
+            stroke_linecap="round",
+        ),
+    )
+
+
+def board():
+    """phase3_noticeboard.png: rows from the top: dust, stains, floor, stove, wires."""
+    return ck.board(
+        [PICTOS[n][0] for n in PICTOS], [PICTOS[n][1] for n in PICTOS], p.TEAL
+    )
+
+
+def thumb():
+    doc = Doc(120, 130)
+    ck.checklist_thumb(doc, p.TEAL)
+    return doc
+
+
+def flame():
+    doc = Doc(40, 48)
+    fill = doc.radial([(0, p.YELLOW, 1), (0.55, p.ORANGE, 0.9), (1, p.RED, 0)], cy=0.6)
+    doc.add(
+        el(
+            "path",
+            d="M 20 2 C 30 16 38 26 34 36 C 30 46 10 46 6 36 C 2 26 12 16 20 2 Z",
+            fill=fill,
+        )
+    )
+    return doc
+
+
+def suds():
+    doc = Doc(32, 32)
+    fill = doc.radial(
+        [
+            (0, p.WHITE, 0.95),
+            (0.7, p.tint(p.WOOD, 0.6), 0.6),
+            (1, p.tint(p.WOOD, 0.6), 0),
+        ]
+    )
+    doc.add(el("circle", cx="16", cy="16", r="16", fill=fill))
+    return doc
+
+
+# An endless rising flame about 90 wide at scale 1.
+FLAME = {
+    "texture": "particle_flame.png",
+    "emitFor": -1.0,
+    "capacity": 40,
+    "rate": 50.0,
+    "life": 0.6,
+    "lifeSpread": 0.15,
+    "direction": 90.0,
+    "directionSpread": 10.0,
+    "speed": 70.0,
+    "speedSpread": 20.0,
+    "spawnSpread": [30.0, 3.0],
+    "sizeStart": 34.0,
+    "sizeStartSpread": 6.0,
+    "sizeEnd": 12.0,
+    "colourStart": [1.0, 0.95, 0.8, 1.0],
+    "colourEnd": [1.0, 0.5, 0.2, 0.0],
+    "additive": True,
+}
+# A 0.5 s puff of dust and suds round the mop.
+DUST = {
+    "texture": "particle_suds.png", "emitFor": 0.15, "capacity": 14, "rate": 0.0,
+    "life": 0.4, "lifeSpread": 0.1, "direction": 90.0, "directionSpread": 80.0,
+    "speed": 60.0, "speedSpread": 20.0, "spawnSpread": [30.0, 8.0],
+    "sizeStart": 20.0, "sizeEnd": 36.0,
+    "colourStart": [1.0, 1.0, 1.0, 0.9], "colourEnd": [1.0, 1.0, 1.0, 0.0],
+}  # fmt: skip
+
+
+def pictures():
+    table = {
+        "phase3_i-pad.png": background,
+        "phase3_pannle.png": tool_panel,
+        "phase3_napkin.png": napkin_icon,
+        "phase3_water-spray.png": spray_icon,
+        "phase3_floe-cleaner.png": mop_icon,
+        "phase3_wire-jigsaw.png": wire_icon,
+        "phase3_stove.png": stove_icon,
+        "phase3_broke-thumb.png": broken_stove,
+        "phase3_napkin_dust_1.png": dust,
+        "phase3_napkin_dust_2.png": grease,
+        "phase3_injury_1.png": splash,
+        "phase3_napkin-use.png": napkin_use,
+        "phase3_use_floorcleaner.png": mop_use,
+        "phase3_right_panel.png": right_panel,
+        "phase3_noticeboard.png": board,
+        "phase3_Notice_thumb.png": thumb,
+        "particle_flame.png": flame,
+        "particle_suds.png": suds,
+        "fire (2).plist": lambda: Text(plist(FLAME)),
+        "DustCleanPRT.plist": lambda: Text(plist(DUST)),
+    }
+    for n in STOVES:
+        table[f"phase3_stove{n}.png"] = lambda n=n: stove(n)
+        table[f"phase3_stove_thumb{n}.png"] = lambda n=n: stove_thumb(n)
+    for n in PUDDLES:
+        table[f"phase3_dust_{n}.png"] = lambda n=n: puddle(n)
+    for n in PICTOS:
+        table[f"phse3_Hint{n}.png"] = lambda n=n: hint_card(n)
+    return table

@@ -1,0 +1,95 @@
+#pragma once
+// What the tests of the cleaning levels share: pictures measured without a drawing backend,
+// drags a frame apart, and the level reached from the level select.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Play.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+
+namespace test {
+
+// Until the drawing backend reads pictures, a picture is a blank of its PNG's size: the
+// boxes the touches are tested against are all that matters here.
+inline std::optional<engine::Image> blankOfPngSize(const std::string& bytes)
+{
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
+        return std::nullopt;
+    auto word = [&](size_t at) {
+        return int(uint8_t(bytes[at])) << 24 | int(uint8_t(bytes[at + 1])) << 16 | int(uint8_t(bytes[at + 2])) << 8 |
+               int(uint8_t(bytes[at + 3]));
+    };
+    engine::Image image{word(16), word(20), {}};
+    image.rgba.assign(size_t(image.width) * image.height * 4, 255);
+    return image;
+}
+
+struct PictureSizes {
+    PictureSizes()
+    {
+        if (!engine::ImageCodec::instance().decode)
+            engine::ImageCodec::instance().decode = blankOfPngSize;
+    }
+};
+
+// Heard, or asked for while the sound is not there yet.
+inline int heard(const Player& p, const std::string& file)
+{
+    return p.count("effect", file) + p.count("missing", file);
+}
+
+// A drag from `from` through the points, a frame apart, then lifted at the last.
+inline void drag(Player& p, engine::Vec2 from, const std::vector<engine::Vec2>& path, int finger = 0, bool lift = true)
+{
+    p.game.down(from.x, from.y, finger);
+    p.wait(1.0 / 60);
+    for (engine::Vec2 at : path) {
+        p.game.move(at.x, at.y, finger);
+        p.wait(1.0 / 60);
+    }
+    if (lift)
+        p.game.up(path.back().x, path.back().y, finger);
+    p.collect();
+}
+
+// `count` moves of a tool wiggling round a point.
+inline std::vector<engine::Vec2> rub(engine::Vec2 at, int count)
+{
+    std::vector<engine::Vec2> path;
+    for (int i = 0; i < count; ++i)
+        path.push_back({at.x + (i % 2 ? 3.0f : -3.0f), at.y});
+    return path;
+}
+
+// From the title through the level select to level `level`, its story card gone.
+inline bool enterLevel(Player& p, int level, const std::string& scene)
+{
+    p.wait(3.5);
+    p.tap(484, 138);
+    if (!p.waitFor("LevelScreen", 3))
+        return false;
+    p.wait(1.1);
+    for (int i = 1; i < level; ++i) {
+        p.tap(711, 556);
+        p.wait(0.3);
+    }
+    p.tap(384, 556);
+    if (!p.waitFor(scene, 3))
+        return false;
+    p.wait(7.5);
+    p.collect();
+    return true;
+}
+
+// The running scene's layer of type T.
+template <class T> T& layerOf()
+{
+    for (auto& child : engine::Director::instance().runningScene()->getChildren())
+        if (auto* layer = dynamic_cast<T*>(child.get()))
+            return *layer;
+    throw std::runtime_error("another scene runs");
+}
+
+} // namespace test

@@ -1,0 +1,227 @@
+// Level 3 played by touches: wiping, spraying, mopping, the wire puzzle and the stove panel.
+#include <gtest/gtest.h>
+
+#include "CleaningPlay.h"
+#include "cleaning/phase3.h"
+
+using engine::Vec2;
+using plum::phase3;
+using test::Player;
+
+namespace {
+
+constexpr Vec2 kNapkin{70, 699}, kSpray{79, 615}, kMop{63, 488}, kWire{69, 384}, kStove{65, 255};
+constexpr Vec2 kWireTargetFinger{707, 501}; // the icon rides 80 above the finger
+// The wire ends on the screen: the pop-up's lower-left corner is at (24, 212).
+constexpr Vec2 kEnd[7] = {{}, {292, 542}, {432, 540}, {287, 516}, {436, 492}, {285, 407}, {465, 419}};
+
+class Kitchen : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(test::enterLevel(p, 3, "phase3")); }
+    phase3& kitchen() { return test::layerOf<phase3>(); }
+    int heard(const std::string& file) const { return test::heard(p, file); }
+    void drag(Vec2 from, const std::vector<Vec2>& path, int finger = 0, bool lift = true)
+    {
+        test::drag(p, from, path, finger, lift);
+    }
+    void openWire()
+    {
+        drag(kWire, {kWireTargetFinger});
+        p.wait(0.6);
+    }
+    void joinAll()
+    {
+        for (int gap = 0; gap < 3; ++gap) {
+            Vec2 a = kEnd[2 * gap + 1], b = kEnd[2 * gap + 2];
+            drag(a, {a + (b - a) * 0.5f, b});
+        }
+    }
+
+    test::PictureSizes sizes;
+    Player p;
+};
+
+} // namespace
+
+TEST_F(Kitchen, EveryTaskPlayedByTouchesEndsTheLevel)
+{
+    auto& k = kitchen();
+    for (int i = 0; i < 4; ++i) {
+        drag(kNapkin, test::rub(k.napkinSpots[i]->getPosition() - Vec2{0, 100}, 130));
+        p.wait(0.9);
+    }
+    EXPECT_TRUE(k.taskDone[1]);
+    for (Vec2 spot : {Vec2{207, 570}, Vec2{619, 488}, Vec2{337, 369}}) {
+        drag(kSpray, test::rub(spot - Vec2{60, 170}, 52));
+        p.wait(0.9);
+    }
+    EXPECT_TRUE(k.taskDone[2]);
+    EXPECT_EQ(k.spraySpots[0]->getOpacity(), 1);
+    for (Vec2 stain : {Vec2{609, 264}, Vec2{241, 263}, Vec2{280, 141}, Vec2{585, 160}}) {
+        drag(kMop, test::rub(stain + Vec2{10, 120}, 35));
+        p.wait(0.9);
+    }
+    EXPECT_TRUE(k.taskDone[3]);
+    EXPECT_EQ(k.floorStains[3]->getScale(), 0);
+    EXPECT_EQ(k.hitArea->getScaleX(), 10) << "the hit area is back to its size between drags";
+    openWire();
+    EXPECT_TRUE(k.wire.isOpen());
+    EXPECT_EQ(heard("TIME TO FIX THE WIRES .mp3"), 1);
+    joinAll();
+    p.wait(1.2);
+    EXPECT_TRUE(k.taskDone[4]);
+    EXPECT_FALSE(k.wire.isOpen());
+    EXPECT_EQ(k.wire.wirePopup->getScale(), 0);
+    p.tap(kStove.x, kStove.y);
+    p.wait(1.0);
+    p.tap(723, 743); // the first stove
+    EXPECT_TRUE(k.taskDone[5]);
+    EXPECT_EQ(heard("Gas stove sound.mp3"), 1);
+    p.wait(2.5);
+    EXPECT_EQ(heard("AW EVERYTHING IS VERY CLEAN AND TIDY.mp3"), 0) << "the stove praise comes first";
+    p.wait(0.7);
+    EXPECT_EQ(heard("AW EVERYTHING IS VERY CLEAN AND TIDY.mp3"), 1);
+    p.tap(704, 950);
+    EXPECT_TRUE(p.waitFor("Phase4_fruitCuttiing", 3));
+}
+
+TEST_F(Kitchen, AnIconRestsFor08SecondsAfterItsRelease)
+{
+    auto& k = kitchen();
+    p.tap(kSpray.x, kSpray.y);
+    p.wait(0.5);
+    p.game.down(kSpray.x, kSpray.y);
+    EXPECT_EQ(k.selectedTool, 0);
+    p.game.up(kSpray.x, kSpray.y);
+    p.wait(0.9);
+    p.game.down(kSpray.x, kSpray.y);
+    EXPECT_EQ(k.selectedTool, 2);
+    p.game.up(kSpray.x, kSpray.y);
+}
+
+TEST_F(Kitchen, ASecondFingerCannotTakeAnotherToolOrTheBoard)
+{
+    auto& k = kitchen();
+    p.game.down(kNapkin.x, kNapkin.y, 0);
+    p.game.move(300, 300, 0);
+    for (Vec2 other : {kSpray, kMop, kWire, kStove, Vec2{695, 40}}) {
+        p.game.down(other.x, other.y, 1);
+        EXPECT_EQ(k.selectedTool, 1);
+        EXPECT_FALSE(k.popupOpen());
+        p.game.move(300, 300, 1);
+    }
+    p.game.up(300, 300, 1);
+    EXPECT_EQ(k.selectedTool, 0);
+    EXPECT_TRUE(k.napkinInHand->getNumberOfRunningActions() > 0) << "the napkin flies home";
+}
+
+// Fingers on both ends of one gap used to count it twice.
+TEST_F(Kitchen, AGapHeldAtBothEndsIsJoinedOnce)
+{
+    auto& k = kitchen();
+    openWire();
+    p.game.down(kEnd[1].x, kEnd[1].y, 0);
+    p.game.down(kEnd[2].x, kEnd[2].y, 1);
+    p.game.move(kEnd[2].x, kEnd[2].y, 0);
+    p.game.move(kEnd[1].x, kEnd[1].y, 1);
+    p.wait(0.1);
+    EXPECT_EQ(k.wire.wireJoined, 1);
+    p.game.up(kEnd[1].x, kEnd[1].y, 1);
+    p.game.up(kEnd[2].x, kEnd[2].y, 0);
+    drag(kEnd[3], {kEnd[4]});
+    drag(kEnd[6], {kEnd[5]});
+    p.wait(1.1);
+    EXPECT_TRUE(k.taskDone[4]) << "three gaps, three joins";
+}
+
+TEST_F(Kitchen, AnEndOfAClosedGapStartsNothing)
+{
+    auto& k = kitchen();
+    openWire();
+    drag(kEnd[1], {kEnd[2]});
+    p.collect();
+    int shocks = heard("shock.mp3");
+    p.game.down(kEnd[1].x, kEnd[1].y);
+    EXPECT_EQ(heard("shock.mp3"), shocks);
+    EXPECT_FALSE(k.wire.anyHeld());
+    p.game.up(kEnd[1].x, kEnd[1].y);
+    drag(kEnd[1], {kEnd[4]}); // no gap joins ends 1 and 4
+    EXPECT_EQ(k.wire.wireJoined, 1);
+}
+
+// Every shock loop is stopped: a second finger's loop no longer loses the first one's id.
+TEST_F(Kitchen, ShockLoopsAreStoppedBeforeAnotherStarts)
+{
+    openWire();
+    p.game.down(kEnd[1].x, kEnd[1].y, 0);
+    p.game.down(kEnd[4].x, kEnd[4].y, 1);
+    p.game.up(kEnd[4].x, kEnd[4].y, 1);
+    p.game.up(kEnd[1].x, kEnd[1].y, 0);
+    p.wait(0.1);
+    EXPECT_EQ(p.count("effect", "shock.mp3"), 2);
+    EXPECT_EQ(p.count("stop", "shock.mp3"), 2);
+}
+
+// The gas loop of the lit burners used to play on in the next scene.
+TEST_F(Kitchen, TheGasLoopEndsWithTheKitchen)
+{
+    p.tap(kStove.x, kStove.y);
+    p.wait(1.0);
+    p.tap(723, 743);
+    p.wait(0.5);
+    p.tap(704, 950);
+    ASSERT_TRUE(p.waitFor("Phase4_fruitCuttiing", 3));
+    p.collect();
+    EXPECT_EQ(p.count("stop", "Gas stove sound.mp3"), 1);
+}
+
+// A quick close used to leave the growing pop-up on the screen.
+TEST_F(Kitchen, AQuickCloseLeavesNoPopUp)
+{
+    auto& k = kitchen();
+    drag(kWire, {kWireTargetFinger});
+    p.wait(0.1);
+    Vec2 close = k.wire.wirePopup->convertToWorldSpace(k.wire.wireCloseButton->getPosition());
+    p.tap(close.x, close.y); // where the growing button is now
+    p.wait(0.6);
+    EXPECT_FALSE(k.wire.isOpen());
+    EXPECT_EQ(k.wire.wirePopup->getScale(), 0);
+    EXPECT_EQ(k.board.popupDim->getScale(), 0);
+}
+
+// The stoves slide 0.1 s longer than the panel: a tool picked in that tenth used to send
+// them back out after the put-away.
+TEST_F(Kitchen, APickAtTheEndOfTheSlidePutsTheStovesAway)
+{
+    auto& k = kitchen();
+    p.tap(kStove.x, kStove.y);
+    p.wait(0.55);
+    p.game.down(kWire.x, kWire.y);
+    EXPECT_EQ(k.selectedTool, 5) << "no pick while the panel slides";
+    p.game.up(kWire.x, kWire.y);
+    p.wait(0.3); // 0.85 s after the stove pick
+    p.tap(kNapkin.x, kNapkin.y);
+    p.wait(1.0);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(k.stoveThumbs[i]->getPositionX(), 870) << "stove " << i;
+    EXPECT_EQ(k.panel.rightPanel->getPositionX(), 870);
+}
+
+TEST_F(Kitchen, StovesPileUpAndOnlyTheFirstLightsTheBurners)
+{
+    auto& k = kitchen();
+    p.tap(kStove.x, kStove.y);
+    p.wait(1.0);
+    for (int i = 0; i < 5; ++i)
+        p.tap(721, 272); // stove 2, five quick taps: one pick
+    p.wait(0.5);
+    p.tap(721, 272);
+    p.wait(0.6);
+    EXPECT_EQ(heard("Gas stove sound.mp3"), 1);
+    EXPECT_EQ(heard("stove selection sparkle.mp3"), 0);
+    int landed = 0;
+    for (auto& child : k.getChildren())
+        if (child->file() == "phase3_stove2.png" && child->getPosition() == Vec2{428, 575})
+            ++landed;
+    EXPECT_EQ(landed, 2);
+}

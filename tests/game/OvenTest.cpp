@@ -1,0 +1,160 @@
+// Level 6 played by touches: the extinguisher and the fire, the spray, the wire puzzle, and the
+// model and pattern panels.
+#include <gtest/gtest.h>
+
+#include "CleaningPlay.h"
+#include "cleaning/phase7.h"
+
+using engine::Vec2;
+using plum::phase7;
+using test::Player;
+
+namespace {
+
+constexpr Vec2 kSpray{55, 728}, kWire{67, 611}, kPattern{68, 498}, kModel{62, 379}, kExtinguisher{59, 260};
+constexpr Vec2 kOnFire{552, 155}; // the jet's band 138 above the finger meets the fire
+constexpr Vec2 kWireTargetFinger{445, 453};
+constexpr Vec2 kEnd[7] = {{}, {292, 542}, {432, 540}, {287, 516}, {436, 492}, {285, 407}, {465, 419}};
+constexpr Vec2 kChoice[6] = {{}, {708, 743}, {708, 272}, {708, 397}, {708, 513}, {708, 626}};
+
+class Oven : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(test::enterLevel(p, 6, "phase7")); }
+    phase7& oven() { return test::layerOf<phase7>(); }
+    int heard(const std::string& file) const { return test::heard(p, file); }
+    void drag(Vec2 from, const std::vector<Vec2>& path, int finger = 0, bool lift = true)
+    {
+        test::drag(p, from, path, finger, lift);
+    }
+    void putOutFire() { drag(kExtinguisher, test::rub(kOnFire, 82)); }
+
+    test::PictureSizes sizes;
+    Player p;
+};
+
+} // namespace
+
+TEST_F(Oven, EveryTaskPlayedByTouchesEndsTheLevel)
+{
+    auto& o = oven();
+    putOutFire();
+    EXPECT_TRUE(o.taskDone[5]);
+    EXPECT_FALSE(o.fireParticle->isActive());
+    p.wait(0.5);
+    for (int k = 0; k < 4; ++k) {
+        drag(kSpray, test::rub(o.dirtSpots[k]->getPosition() + Vec2{80, -148}, 52));
+        p.wait(0.9);
+    }
+    EXPECT_TRUE(o.taskDone[1]);
+    drag(kWire, {kWireTargetFinger});
+    p.wait(0.6);
+    ASSERT_TRUE(o.wire.isOpen());
+    for (int gap = 0; gap < 3; ++gap)
+        drag(kEnd[2 * gap + 1], {kEnd[2 * gap + 2]});
+    p.wait(1.2);
+    EXPECT_TRUE(o.taskDone[2]);
+    EXPECT_EQ(o.ovenWire->file(), "phase7_wire2.png");
+    p.tap(kPattern.x, kPattern.y);
+    p.wait(1.0);
+    p.tap(kChoice[2].x, kChoice[2].y);
+    p.wait(0.6);
+    EXPECT_TRUE(o.taskDone[3]);
+    EXPECT_EQ(o.patternOverlay->file(), "phase7_pattern2.png");
+    p.wait(0.5);
+    p.tap(kModel.x, kModel.y);
+    p.wait(1.0);
+    p.tap(kChoice[3].x, kChoice[3].y);
+    p.wait(0.6);
+    EXPECT_TRUE(o.taskDone[4]);
+    EXPECT_EQ(o.oven->file(), "phase7_Ovenobejct3.png");
+    p.wait(0.3);
+    EXPECT_GT(o.nextArrow->getNumberOfRunningActions(), 0) << "the next arrow pulses";
+    p.tap(704, 950);
+    EXPECT_TRUE(p.waitFor("Phase9_PizzaMaker", 3));
+}
+
+TEST_F(Oven, TheFireGoesOutOnThe82ndStep)
+{
+    auto& o = oven();
+    drag(kExtinguisher, test::rub(kOnFire, 81), 0, false);
+    EXPECT_FALSE(o.taskDone[5]);
+    EXPECT_NEAR(o.fireParticle->getScale(), 0.295f, 0.0005f) << "80 steps leave it a hair above 0.3";
+    p.game.move(kOnFire.x, kOnFire.y);
+    EXPECT_TRUE(o.taskDone[5]);
+    EXPECT_EQ(o.fireSteps, 82);
+    EXPECT_EQ(o.selectedTool, 0) << "the extinguisher goes home with the finger still down";
+    p.game.up(kOnFire.x, kOnFire.y);
+}
+
+TEST_F(Oven, AnExtinguisherHeldStillKeepsSteppingEveryFifthOfASecond)
+{
+    auto& o = oven();
+    drag(kExtinguisher, {kOnFire}, 0, false);
+    EXPECT_EQ(o.fireSteps, 1);
+    p.wait(0.75);
+    EXPECT_EQ(o.fireSteps, 1);
+    p.wait(0.1);
+    EXPECT_EQ(o.fireSteps, 2);
+    p.game.move(300, 700); // off the fire: the steps go on until the release
+    p.wait(0.41);
+    EXPECT_EQ(o.fireSteps, 4);
+    p.game.up(300, 700);
+    p.wait(1.0);
+    EXPECT_EQ(o.fireSteps, 4);
+}
+
+// The extinguisher's hiss used to go on in the next scene when a second finger took an arrow.
+TEST_F(Oven, TheExtinguisherLoopEndsWithTheOven)
+{
+    drag(kExtinguisher, {kOnFire}, 0, false);
+    p.game.down(704, 950, 1); // another finger on the next arrow
+    p.game.up(704, 950, 1);
+    ASSERT_TRUE(p.waitFor("Phase9_PizzaMaker", 3));
+    p.collect();
+    EXPECT_EQ(p.count("effect", "Fire Extinguisher spray.mp3"), 1);
+    EXPECT_EQ(p.count("stop", "Fire Extinguisher spray.mp3"), 1);
+}
+
+// The buttons slide 0.1 s longer than the panel: the other panel tool picked then used to
+// leave both sets out.
+TEST_F(Oven, APanelPickAtTheEndOfASlideLeavesOneSetOut)
+{
+    auto& o = oven();
+    p.tap(kPattern.x, kPattern.y);
+    p.wait(0.85);
+    p.tap(kModel.x, kModel.y);
+    EXPECT_EQ(o.selectedTool, 4);
+    p.wait(1.0);
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(o.patternMenus[n]->getPositionX(), 870) << "pattern " << n;
+        EXPECT_EQ(o.ovenModelMenus[n]->getPositionX(), 708) << "model " << n;
+    }
+}
+
+TEST_F(Oven, AModelTappedAgainIsTakenOffAndChoicesWaitASecond)
+{
+    auto& o = oven();
+    p.tap(kModel.x, kModel.y);
+    p.wait(1.0);
+    p.tap(kChoice[2].x, kChoice[2].y);
+    p.wait(0.6);
+    EXPECT_EQ(o.oven->file(), "phase7_Ovenobejct2.png");
+    p.tap(kChoice[4].x, kChoice[4].y); // within the second: refused
+    p.wait(0.6);
+    EXPECT_EQ(o.oven->file(), "phase7_Ovenobejct2.png");
+    p.tap(kChoice[2].x, kChoice[2].y);
+    EXPECT_EQ(o.oven->file(), "phase7_oven.png");
+    EXPECT_EQ(o.currentModel, 0);
+    EXPECT_TRUE(o.taskDone[4]) << "taking the model off does not undo the task";
+    EXPECT_EQ(heard("oven sparkle.mp3"), 1);
+}
+
+TEST_F(Oven, TheHitAreaChangesSizeAtTheFirstTouchEnd)
+{
+    auto& o = oven();
+    EXPECT_EQ(o.hitArea->getScaleX(), 5);
+    EXPECT_EQ(o.hitArea->getScaleY(), 7);
+    p.tap(300, 700);
+    EXPECT_EQ(o.hitArea->getScaleX(), 7);
+    EXPECT_EQ(o.hitArea->getScaleY(), 5);
+}
