@@ -127,9 +127,8 @@ void ChefLife::Particle(float)
 void ChefLife::random_vocal()
 {
     static constexpr const char* kPraise[] = {
-        "FABULOUS .mp3",        "GREAT CHOICE .mp3",     "I LOVED IT.mp3",         "SUPER COOL .mp3",
-        "SUPERB.mp3",           "THAT'S AWESOM .mp3",    "THAT'S PERFECT .mp3",    "THAT'S SUITS YOU .mp3",
-        "WOW .mp3",             "sWONDERFUL.mp3",
+        "FABULOUS .mp3",      "GREAT CHOICE .mp3",   "I LOVED IT.mp3",        "SUPER COOL .mp3", "SUPERB.mp3",
+        "THAT'S AWESOM .mp3", "THAT'S PERFECT .mp3", "THAT'S SUITS YOU .mp3", "WOW .mp3",        "sWONDERFUL.mp3",
     };
     Audio::instance().playEffect(kPraise[arc4random() % 10]);
 }

@@ -91,8 +91,8 @@ void Outfit::putOn(Category c, int n, Vec2 tapPoint)
         flyingCap->setTexture(numbered(kWardrobe[Cap].item, n));
         flyingCap->setPosition(parts_.skeleton->convertToNodeSpace(parts_.layer->convertToWorldSpace(tapPoint)));
         flyingCap->setScale(0);
-        flyingCap->runAction(sequence({spawn({moveTo(kFlight, kWardrobe[Cap].flightTarget), scaleTo(kFlight, 1.0f)}),
-                                       tool}));
+        flyingCap->runAction(
+            sequence({spawn({moveTo(kFlight, kWardrobe[Cap].flightTarget), scaleTo(kFlight, 1.0f)}), tool}));
         if (auto* cap = dynamic_cast<GxSkeletonSprite*>(item))
             cap->CanUpdatePosition(true);
         item->runAction(sequence({delayTime(kFlight), shows}));
@@ -120,8 +120,8 @@ void Outfit::flyItem(Category c, int n, Vec2 tapPoint)
     flyingItem->setPosition(tapPoint);
     flyingItem->setScale(0);
     flyingItem->runAction(sequence({
-        spawn({moveTo(kFlight, {target.x * designScaleX(), target.y * designScaleY()}),
-               scaleTo(kFlight, designScale())}),
+        spawn(
+            {moveTo(kFlight, {target.x * designScaleX(), target.y * designScaleY()}), scaleTo(kFlight, designScale())}),
         callFunc([this] { flyingItem->setScale(0); }),
     }));
 }
@@ -161,9 +161,6 @@ void Outfit::Tool(Category c)
         flyingCap->setScale(0);
 }
 
-void Outfit::frameFlyerFor(Category c)
-{
-    flyingItem->runAction(animate({numbered(kWardrobe[c].item, 1)}, 0.05f));
-}
+void Outfit::frameFlyerFor(Category c) { flyingItem->runAction(animate({numbered(kWardrobe[c].item, 1)}, 0.05f)); }
 
 } // namespace plum

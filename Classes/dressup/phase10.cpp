@@ -102,8 +102,8 @@ void phase10::addBoards()
 
 void phase10::addPagingArrows()
 {
-    auto next = MenuItemImage::create("Ph1_prev_prev_button.png", "Ph1_prev_prev_button.png",
-                                      [this](Ref* s) { funNext(s); });
+    auto next =
+        MenuItemImage::create("Ph1_prev_prev_button.png", "Ph1_prev_prev_button.png", [this](Ref* s) { funNext(s); });
     auto prev = MenuItemImage::create("next.prvs-button.png", "next.prvs-button.png", [this](Ref* s) { funPrev(s); });
     int tag = 100001;
     for (auto* item : {next.get(), prev.get()}) {
@@ -372,7 +372,8 @@ void phase10::tapBack()
         return;
     for (int c = 0; c < kCategoryCount; ++c) {
         const WardrobeCategory& w = kWardrobe[c];
-        wardrobeList[c]->setContentSize({w.leavingContent.width * designScaleX(), w.leavingContent.height * designScaleY()});
+        wardrobeList[c]->setContentSize(
+            {w.leavingContent.width * designScaleX(), w.leavingContent.height * designScaleY()});
         wardrobeList[c]->setViewSize({w.leavingView.width * designScaleX(), w.leavingView.height * designScaleY()});
     }
 }

@@ -8,7 +8,16 @@ import math
 
 from kit import palette as p
 from kit.buttons import round_button
-from kit.shapes import circle, ellipse, line, path, polygon, rounded_rect, shaded, smooth
+from kit.shapes import (
+    circle,
+    ellipse,
+    line,
+    path,
+    polygon,
+    rounded_rect,
+    shaded,
+    smooth,
+)
 from kit.shapes import star as star_shape
 from kit.svg import Doc, el, group, num
 from pictures import decor
@@ -20,8 +29,10 @@ BASE_Y, BASE_RY = 202, 55
 
 def cake_outline():
     """The cake's outline: top ellipse, straight sides, rounded base."""
-    d = (f"M 0 {TOP_Y} A 174 {TOP_RY} 0 0 1 348 {TOP_Y} L 348 {BASE_Y} "
-         f"A 174 {BASE_RY} 0 0 1 0 {BASE_Y} Z")
+    d = (
+        f"M 0 {TOP_Y} A 174 {TOP_RY} 0 0 1 348 {TOP_Y} L 348 {BASE_Y} "
+        f"A 174 {BASE_RY} 0 0 1 0 {BASE_Y} Z"
+    )
     return path(d, (0, 0, CW, CH))
 
 
@@ -33,23 +44,77 @@ def side():
 def iced(doc, colour, crisp=True):
     """The cake under icing of one colour: shaded sides, a lit top, drips and gloss."""
     out = []
-    sides = doc.linear([(0, p.shade(colour, 0.05)), (0.55, colour), (1, p.shade(colour, 0.22))], x1=0, y1=0, x2=1, y2=0)
+    sides = doc.linear(
+        [(0, p.shade(colour, 0.05)), (0.55, colour), (1, p.shade(colour, 0.22))],
+        x1=0,
+        y1=0,
+        x2=1,
+        y2=0,
+    )
     out.append(el("path", d=side().d, fill=sides))
-    out.append(el("path", d=f"M 0 {BASE_Y - 20} A 174 {BASE_RY} 0 0 0 348 {BASE_Y - 20} L 348 {BASE_Y} A 174 {BASE_RY} 0 0 1 0 {BASE_Y} Z",
-                  fill=p.shade(colour, 0.18)))
-    top = doc.radial([(0, p.tint(colour, 0.35)), (1, p.tint(colour, 0.05))], cx=0.4, cy=0.4, r=0.7)
-    out.append(el("ellipse", cx="174", cy=num(TOP_Y), rx="174", ry=num(TOP_RY), fill=top))
+    out.append(
+        el(
+            "path",
+            d=f"M 0 {BASE_Y - 20} A 174 {BASE_RY} 0 0 0 348 {BASE_Y - 20} L 348 {BASE_Y} A 174 {BASE_RY} 0 0 1 0 {BASE_Y} Z",
+            fill=p.shade(colour, 0.18),
+        )
+    )
+    top = doc.radial(
+        [(0, p.tint(colour, 0.35)), (1, p.tint(colour, 0.05))], cx=0.4, cy=0.4, r=0.7
+    )
+    out.append(
+        el("ellipse", cx="174", cy=num(TOP_Y), rx="174", ry=num(TOP_RY), fill=top)
+    )
     for i, x in enumerate(range(14, 340, 36)):  # drips over the rim
         length = 30 + (i % 3) * 16
-        out.append(el("path", d=f"M {x - 11} {TOP_Y + 10} L {x - 11} {TOP_Y + length} A 11 11 0 0 0 {x + 11} {TOP_Y + length} L {x + 11} {TOP_Y + 10} Z",
-                      fill=p.tint(colour, 0.12)))
-    out.append(el("path", d=f"M 0 {TOP_Y} A 174 {TOP_RY} 0 0 0 348 {TOP_Y} L 348 {TOP_Y + 12} A 174 {TOP_RY} 0 0 1 0 {TOP_Y + 12} Z",
-                  fill=p.tint(colour, 0.18)))
-    out.append(el("ellipse", cx="110", cy=num(TOP_Y - 10), rx="50", ry="9", fill=p.tint(colour, 0.6)))
-    out.append(el("rect", x="30", y="90", width="14", height="80", rx="7", fill=p.tint(colour, 0.4)))
+        out.append(
+            el(
+                "path",
+                d=f"M {x - 11} {TOP_Y + 10} L {x - 11} {TOP_Y + length} A 11 11 0 0 0 {x + 11} {TOP_Y + length} L {x + 11} {TOP_Y + 10} Z",
+                fill=p.tint(colour, 0.12),
+            )
+        )
+    out.append(
+        el(
+            "path",
+            d=f"M 0 {TOP_Y} A 174 {TOP_RY} 0 0 0 348 {TOP_Y} L 348 {TOP_Y + 12} A 174 {TOP_RY} 0 0 1 0 {TOP_Y + 12} Z",
+            fill=p.tint(colour, 0.18),
+        )
+    )
+    out.append(
+        el(
+            "ellipse",
+            cx="110",
+            cy=num(TOP_Y - 10),
+            rx="50",
+            ry="9",
+            fill=p.tint(colour, 0.6),
+        )
+    )
+    out.append(
+        el(
+            "rect",
+            x="30",
+            y="90",
+            width="14",
+            height="80",
+            rx="7",
+            fill=p.tint(colour, 0.4),
+        )
+    )
     # The outline is painted inside the edge, opaque, so that it keeps the alpha hard.
-    out.append(el("path", d=cake_outline().d, fill="none", stroke=p.OUTLINE, stroke_width="6"))
-    out.append(el("path", d=f"M 0 {TOP_Y} A 174 {TOP_RY} 0 0 0 348 {TOP_Y}", fill="none", stroke=p.shade(colour, 0.3), stroke_width="2"))
+    out.append(
+        el("path", d=cake_outline().d, fill="none", stroke=p.OUTLINE, stroke_width="6")
+    )
+    out.append(
+        el(
+            "path",
+            d=f"M 0 {TOP_Y} A 174 {TOP_RY} 0 0 0 348 {TOP_Y}",
+            fill="none",
+            stroke=p.shade(colour, 0.3),
+            stroke_width="2",
+        )
+    )
     clip = doc.clip(cake_outline().d)
     return group(*out, clip_path=clip, shape_rendering="crispEdges" if crisp else None)
 
@@ -58,17 +123,65 @@ def plain_cake():
     """Ph5_cake_main.png: a plain round sponge, jam and cream between its layers."""
     doc = Doc(CW, CH)
     sponge = "#f3c77a"
-    body = doc.linear([(0, p.tint(sponge, 0.1)), (0.6, sponge), (1, p.shade(sponge, 0.2))], x1=0, y1=0, x2=1, y2=0)
+    body = doc.linear(
+        [(0, p.tint(sponge, 0.1)), (0.6, sponge), (1, p.shade(sponge, 0.2))],
+        x1=0,
+        y1=0,
+        x2=1,
+        y2=0,
+    )
     clip = doc.clip(cake_outline().d)
     parts = [el("path", d=side().d, fill=body)]
     for y, colour, h in ((110, p.CREAM, 14), (124, "#e0485a", 8)):
-        parts.append(el("path", d=f"M 0 {y} A 174 {TOP_RY} 0 0 0 348 {y} L 348 {y + h} A 174 {TOP_RY} 0 0 1 0 {y + h} Z", fill=colour))
-    parts.append(el("ellipse", cx="174", cy=num(TOP_Y), rx="174", ry=num(TOP_RY), fill=p.tint(sponge, 0.3)))
-    for x, y in ((80, 34), (150, 52), (230, 30), (270, 50), (120, 22)):  # crumb holes on top
-        parts.append(el("ellipse", cx=num(x), cy=num(y), rx="6", ry="3", fill=p.shade(sponge, 0.08)))
-    parts.append(el("ellipse", cx="110", cy=num(TOP_Y - 10), rx="48", ry="8", fill=p.WHITE, opacity="0.35"))
+        parts.append(
+            el(
+                "path",
+                d=f"M 0 {y} A 174 {TOP_RY} 0 0 0 348 {y} L 348 {y + h} A 174 {TOP_RY} 0 0 1 0 {y + h} Z",
+                fill=colour,
+            )
+        )
+    parts.append(
+        el(
+            "ellipse",
+            cx="174",
+            cy=num(TOP_Y),
+            rx="174",
+            ry=num(TOP_RY),
+            fill=p.tint(sponge, 0.3),
+        )
+    )
+    for x, y in (
+        (80, 34),
+        (150, 52),
+        (230, 30),
+        (270, 50),
+        (120, 22),
+    ):  # crumb holes on top
+        parts.append(
+            el(
+                "ellipse",
+                cx=num(x),
+                cy=num(y),
+                rx="6",
+                ry="3",
+                fill=p.shade(sponge, 0.08),
+            )
+        )
+    parts.append(
+        el(
+            "ellipse",
+            cx="110",
+            cy=num(TOP_Y - 10),
+            rx="48",
+            ry="8",
+            fill=p.WHITE,
+            opacity="0.35",
+        )
+    )
     doc.add(group(*parts, clip_path=clip))
-    doc.add(el("path", d=cake_outline().d, fill="none", stroke=p.OUTLINE, stroke_width="3"))
+    doc.add(
+        el("path", d=cake_outline().d, fill="none", stroke=p.OUTLINE, stroke_width="3")
+    )
     return doc
 
 
@@ -98,7 +211,18 @@ def cream_ring(colour, pattern):
     c = decor.CREAMS[colour - 1]
     pts = sorted(ring_points(), key=lambda q: q[1])  # far side first, near side on top
     cx, cy, rx, ry = RING
-    out = [el("ellipse", cx=num(cx), cy=num(cy), rx=num(rx), ry=num(ry), fill="none", stroke=p.shade(c, 0.1), stroke_width="14")]
+    out = [
+        el(
+            "ellipse",
+            cx=num(cx),
+            cy=num(cy),
+            rx=num(rx),
+            ry=num(ry),
+            fill="none",
+            stroke=p.shade(c, 0.1),
+            stroke_width="14",
+        )
+    ]
     for x, y, _ in pts:
         out.append(decor.rosette(doc, x, y, 11, c, pattern))
     doc.add(group(*out, shape_rendering="crispEdges"))
@@ -116,11 +240,18 @@ def brush_picture(n):
     s = length
     handle = rounded_rect(-9, 0, 18, s * 0.58, 9)
     ferrule = rounded_rect(-12, s * 0.56, 24, s * 0.14, 4)
-    bristles = smooth([(-12, s * 0.7), (12, s * 0.7), (4, s * 0.98), (0, s), (-4, s * 0.98)], tension=0.6)
-    doc.add(group(shaded(doc, handle, p.shade(p.WOOD, 0.15), width=4),
-                  shaded(doc, ferrule, p.STEEL, width=4),
-                  shaded(doc, bristles, colour, width=4),
-                  transform=f"translate({handle_end[0]} {handle_end[1]}) rotate({num(turn)})"))
+    bristles = smooth(
+        [(-12, s * 0.7), (12, s * 0.7), (4, s * 0.98), (0, s), (-4, s * 0.98)],
+        tension=0.6,
+    )
+    doc.add(
+        group(
+            shaded(doc, handle, p.shade(p.WOOD, 0.15), width=4),
+            shaded(doc, ferrule, p.STEEL, width=4),
+            shaded(doc, bristles, colour, width=4),
+            transform=f"translate({handle_end[0]} {handle_end[1]}) rotate({num(turn)})",
+        )
+    )
     return doc
 
 
@@ -128,10 +259,30 @@ def cream_bag():
     """Ph5_cream.png: a plump piping bag, nozzle tip at (23,5), body up to the upper right."""
     doc = Doc(180, 400)
     tip = (23, 395)
-    body = smooth([(40, 330), (20, 220), (60, 90), (120, 20), (170, 50), (165, 160), (110, 290), (70, 345)], tension=0.8)
+    body = smooth(
+        [
+            (40, 330),
+            (20, 220),
+            (60, 90),
+            (120, 20),
+            (170, 50),
+            (165, 160),
+            (110, 290),
+            (70, 345),
+        ],
+        tension=0.8,
+    )
     doc.add(shaded(doc, body, p.WHITE, dark="#dfe6f0", width=4.5))
     doc.add(line([(60, 120), (120, 60)], 8, p.tint(p.PINK, 0.3)))
-    doc.add(el("path", d="M 110 20 Q 150 0 172 40", fill="none", stroke=p.OUTLINE, stroke_width="5"))
+    doc.add(
+        el(
+            "path",
+            d="M 110 20 Q 150 0 172 40",
+            fill="none",
+            stroke=p.OUTLINE,
+            stroke_width="5",
+        )
+    )
     nozzle = polygon([(38, 322), (76, 350), (tip[0], tip[1])])
     doc.add(shaded(doc, nozzle, p.STEEL, width=4, glossy=0.4))
     return doc
@@ -158,8 +309,26 @@ def garland_drawing(doc, n):
             x1 = min(x0 + 56, 346)
             mid = (x0 + x1) / 2
             d = f"M {x0} {num(y_at(x0))} Q {num(mid)} {num(y_at(mid) + 30)} {x1} {num(y_at(x1))}"
-            out.append(el("path", d=d, fill="none", stroke=p.OUTLINE, stroke_width="14", stroke_linecap="round"))
-            out.append(el("path", d=d, fill="none", stroke=p.WHITE, stroke_width="9", stroke_linecap="round"))
+            out.append(
+                el(
+                    "path",
+                    d=d,
+                    fill="none",
+                    stroke=p.OUTLINE,
+                    stroke_width="14",
+                    stroke_linecap="round",
+                )
+            )
+            out.append(
+                el(
+                    "path",
+                    d=d,
+                    fill="none",
+                    stroke=p.WHITE,
+                    stroke_width="9",
+                    stroke_linecap="round",
+                )
+            )
             out.append(shaded(doc, circle(x0, y_at(x0), 8), p.PINK, width=3))
     elif n == 4:  # ribbon and bow
         pts = [(x, y_at(x)) for x in xs]
@@ -168,7 +337,10 @@ def garland_drawing(doc, n):
         out.append(line(pts, 3, p.tint(p.RED, 0.5), smooth_it=True))
         cy = y_at(178)
         for side in (-1, 1):
-            loop = smooth([(178, cy), (178 + side * 34, cy - 24), (178 + side * 40, cy + 6)], tension=0.9)
+            loop = smooth(
+                [(178, cy), (178 + side * 34, cy - 24), (178 + side * 40, cy + 6)],
+                tension=0.9,
+            )
             out.append(shaded(doc, loop, p.RED, width=3.5))
         out.append(shaded(doc, circle(178, cy, 9), p.shade(p.RED, 0.1), width=3.5))
     else:
@@ -177,13 +349,33 @@ def garland_drawing(doc, n):
         for i, x in enumerate(range(22, 340, 34)):
             y = y_at(x)
             if n == 2:  # sugar flowers
-                petals = [shaded(doc, circle(x + 9 * math.cos(a), y + 9 * math.sin(a), 7), [p.PINK, p.WHITE, p.YELLOW][i % 3], width=2.5, glossy=0)
-                          for a in (k * 2 * math.pi / 5 for k in range(5))]
-                out.append(group(*petals, shaded(doc, circle(x, y, 5), p.ORANGE, width=2, glossy=0)))
+                petals = [
+                    shaded(
+                        doc,
+                        circle(x + 9 * math.cos(a), y + 9 * math.sin(a), 7),
+                        [p.PINK, p.WHITE, p.YELLOW][i % 3],
+                        width=2.5,
+                        glossy=0,
+                    )
+                    for a in (k * 2 * math.pi / 5 for k in range(5))
+                ]
+                out.append(
+                    group(
+                        *petals,
+                        shaded(doc, circle(x, y, 5), p.ORANGE, width=2, glossy=0),
+                    )
+                )
             elif n == 3:
                 out.append(decor.heart_bit(doc, x, y, 10, [p.RED, p.PINK][i % 2]))
             else:  # candy stars
-                out.append(shaded(doc, star_shape(x, y, 13, inner=0.5, roundness=0.3, rotate=i * 12), [p.YELLOW, p.SKY, p.PINK, p.GREEN][i % 4], width=2.5))
+                out.append(
+                    shaded(
+                        doc,
+                        star_shape(x, y, 13, inner=0.5, roundness=0.3, rotate=i * 12),
+                        [p.YELLOW, p.SKY, p.PINK, p.GREEN][i % 4],
+                        width=2.5,
+                    )
+                )
     return group(*out)
 
 
@@ -191,42 +383,76 @@ def paint_pot(n):
     doc = Doc(120, 120)
     colour = decor.PAINTS[n - 1]
     pot = rounded_rect(-26, -8, 52, 38, 10)
-    drawing = group(shaded(doc, pot, p.WHITE, dark="#dfe6f0", width=3.5),
-                    shaded(doc, ellipse(0, -8, 26, 9), colour, width=3.5),
-                    el("path", d="M 14 -8 Q 20 8 14 14 Q 8 8 10 -8 Z", fill=colour, stroke=p.OUTLINE, stroke_width="2"))
-    doc.add(round_button(doc, 60, 58, 54, p.tint(colour, 0.5), drawing=drawing, floor=False))
+    drawing = group(
+        shaded(doc, pot, p.WHITE, dark="#dfe6f0", width=3.5),
+        shaded(doc, ellipse(0, -8, 26, 9), colour, width=3.5),
+        el(
+            "path",
+            d="M 14 -8 Q 20 8 14 14 Q 8 8 10 -8 Z",
+            fill=colour,
+            stroke=p.OUTLINE,
+            stroke_width="2",
+        ),
+    )
+    doc.add(
+        round_button(doc, 60, 58, 54, p.tint(colour, 0.5), drawing=drawing, floor=False)
+    )
     return doc
 
 
 def fruit_button(n):
     doc = Doc(120, 120)
     drawing = decor.FRUITS[n - 1](doc, 0, 0, 30)
-    doc.add(round_button(doc, 60, 58, 54, p.tint(p.GREEN, 0.55), drawing=drawing, floor=False))
+    doc.add(
+        round_button(
+            doc, 60, 58, 54, p.tint(p.GREEN, 0.55), drawing=drawing, floor=False
+        )
+    )
     return doc
 
 
 def swirl_button(c):
     doc = Doc(120, 120)
     colour = decor.CREAMS[c - 1]
-    drawing = group(decor.rosette(doc, 0, 10, 22, colour, c), decor.rosette(doc, 0, -10, 14, colour, c))
-    doc.add(round_button(doc, 60, 58, 54, p.tint(p.SKY, 0.45), drawing=drawing, floor=False))
+    drawing = group(
+        decor.rosette(doc, 0, 10, 22, colour, c),
+        decor.rosette(doc, 0, -10, 14, colour, c),
+    )
+    doc.add(
+        round_button(doc, 60, 58, 54, p.tint(p.SKY, 0.45), drawing=drawing, floor=False)
+    )
     return doc
 
 
 def pattern_button(c, m):
     doc = Doc(120, 120)
     colour = decor.CREAMS[c - 1]
-    drawing = group(*(decor.rosette(doc, x, 4 - abs(x) * 0.2, 12, colour, m) for x in (-24, 0, 24)))
-    doc.add(round_button(doc, 60, 58, 54, p.tint(p.YELLOW, 0.45), drawing=drawing, floor=False))
+    drawing = group(
+        *(decor.rosette(doc, x, 4 - abs(x) * 0.2, 12, colour, m) for x in (-24, 0, 24))
+    )
+    doc.add(
+        round_button(
+            doc, 60, 58, 54, p.tint(p.YELLOW, 0.45), drawing=drawing, floor=False
+        )
+    )
     return doc
 
 
 def topper_button(n):
     doc = Doc(120, 120)
     drum = path("M -34 -14 L 34 -14 L 34 16 A 34 10 0 0 1 -34 16 Z", (-34, -14, 34, 26))
-    cake = group(shaded(doc, drum, p.CREAM, width=3), shaded(doc, ellipse(0, -14, 34, 10), p.tint(p.CREAM, 0.4), width=3, glossy=0))
-    drawing = group(cake, group(garland_drawing(doc, n), transform="translate(-37 -22) scale(0.21)"))
-    doc.add(round_button(doc, 60, 58, 54, p.tint(p.ORANGE, 0.45), drawing=drawing, floor=False))
+    cake = group(
+        shaded(doc, drum, p.CREAM, width=3),
+        shaded(doc, ellipse(0, -14, 34, 10), p.tint(p.CREAM, 0.4), width=3, glossy=0),
+    )
+    drawing = group(
+        cake, group(garland_drawing(doc, n), transform="translate(-37 -22) scale(0.21)")
+    )
+    doc.add(
+        round_button(
+            doc, 60, 58, 54, p.tint(p.ORANGE, 0.45), drawing=drawing, floor=False
+        )
+    )
     return doc
 
 
@@ -238,7 +464,16 @@ def fruit(n):
 
 def disc(size, fill):
     doc = Doc(size, size)
-    doc.add(el("circle", cx=num(size / 2), cy=num(size / 2), r=num(size / 2), fill=fill, shape_rendering="crispEdges"))
+    doc.add(
+        el(
+            "circle",
+            cx=num(size / 2),
+            cy=num(size / 2),
+            r=num(size / 2),
+            fill=fill,
+            shape_rendering="crispEdges",
+        )
+    )
     return doc
 
 

@@ -5,7 +5,16 @@ import math
 import random
 
 from kit import palette as p
-from kit.shapes import circle, ellipse, flat, line, polygon, rounded_rect, shaded, smooth
+from kit.shapes import (
+    circle,
+    ellipse,
+    flat,
+    line,
+    polygon,
+    rounded_rect,
+    shaded,
+    smooth,
+)
 from kit.shapes import star as star_shape
 from kit.svg import el, group, num
 from pictures import props
@@ -28,84 +37,267 @@ def blob(cx, cy, rx, ry, n=10, wobble=0.12, seed=0, turn=0):
 
 def tomato_slice(doc, cx, cy, s):
     seeds = "".join(
-        el("ellipse", cx=num(cx + s * 0.45 * math.cos(math.radians(a))), cy=num(cy + s * 0.4 * math.sin(math.radians(a))),
-           rx=num(s * 0.1), ry=num(s * 0.16), fill=p.tint(p.YELLOW, 0.3))
-        for a in range(0, 360, 60))
-    return group(shaded(doc, ellipse(cx, cy, s, s * 0.82), p.RED, width=W),
-                 shaded(doc, ellipse(cx, cy, s * 0.74, s * 0.6), p.tint(p.RED, 0.3), width=0, glossy=0.3, inside=seeds))
+        el(
+            "ellipse",
+            cx=num(cx + s * 0.45 * math.cos(math.radians(a))),
+            cy=num(cy + s * 0.4 * math.sin(math.radians(a))),
+            rx=num(s * 0.1),
+            ry=num(s * 0.16),
+            fill=p.tint(p.YELLOW, 0.3),
+        )
+        for a in range(0, 360, 60)
+    )
+    return group(
+        shaded(doc, ellipse(cx, cy, s, s * 0.82), p.RED, width=W),
+        shaded(
+            doc,
+            ellipse(cx, cy, s * 0.74, s * 0.6),
+            p.tint(p.RED, 0.3),
+            width=0,
+            glossy=0.3,
+            inside=seeds,
+        ),
+    )
 
 
 def mushroom_slice(doc, cx, cy, s):
-    cap = smooth([(cx - s, cy), (cx - s * 0.7, cy - s * 0.7), (cx, cy - s * 0.85), (cx + s * 0.7, cy - s * 0.7),
-                  (cx + s, cy), (cx + s * 0.3, cy + s * 0.1), (cx + s * 0.28, cy + s * 0.8), (cx - s * 0.28, cy + s * 0.8),
-                  (cx - s * 0.3, cy + s * 0.1)], tension=0.7)
+    cap = smooth(
+        [
+            (cx - s, cy),
+            (cx - s * 0.7, cy - s * 0.7),
+            (cx, cy - s * 0.85),
+            (cx + s * 0.7, cy - s * 0.7),
+            (cx + s, cy),
+            (cx + s * 0.3, cy + s * 0.1),
+            (cx + s * 0.28, cy + s * 0.8),
+            (cx - s * 0.28, cy + s * 0.8),
+            (cx - s * 0.3, cy + s * 0.1),
+        ],
+        tension=0.7,
+    )
     return shaded(doc, cap, "#e9d2b4", dark="#c9a983", width=W)
 
 
 def pepper_ring(doc, cx, cy, s, colour=p.GREEN):
     ring = blob(cx, cy, s, s * 0.8, n=8, wobble=0.08, seed=3)
     hole = blob(cx, cy, s * 0.62, s * 0.46, n=8, wobble=0.1, seed=4)
-    return group(shaded(doc, ring, colour, width=W), el("path", d=hole.d, fill=p.tint(colour, 0.75)),
-                 el("path", d=hole.d, fill="none", stroke=p.OUTLINE, stroke_width="2.5"))
+    return group(
+        shaded(doc, ring, colour, width=W),
+        el("path", d=hole.d, fill=p.tint(colour, 0.75)),
+        el("path", d=hole.d, fill="none", stroke=p.OUTLINE, stroke_width="2.5"),
+    )
 
 
 def onion_ring(doc, cx, cy, s):
     return group(
-        el("ellipse", cx=num(cx), cy=num(cy), rx=num(s * 0.85), ry=num(s * 0.68), fill="none", stroke=p.OUTLINE, stroke_width=num(s * 0.34)),
-        el("ellipse", cx=num(cx), cy=num(cy), rx=num(s * 0.85), ry=num(s * 0.68), fill="none", stroke="#f3dcf0", stroke_width=num(s * 0.22)),
-        el("ellipse", cx=num(cx), cy=num(cy), rx=num(s * 0.85), ry=num(s * 0.68), fill="none", stroke="#c58cc0", stroke_width=num(s * 0.05)))
+        el(
+            "ellipse",
+            cx=num(cx),
+            cy=num(cy),
+            rx=num(s * 0.85),
+            ry=num(s * 0.68),
+            fill="none",
+            stroke=p.OUTLINE,
+            stroke_width=num(s * 0.34),
+        ),
+        el(
+            "ellipse",
+            cx=num(cx),
+            cy=num(cy),
+            rx=num(s * 0.85),
+            ry=num(s * 0.68),
+            fill="none",
+            stroke="#f3dcf0",
+            stroke_width=num(s * 0.22),
+        ),
+        el(
+            "ellipse",
+            cx=num(cx),
+            cy=num(cy),
+            rx=num(s * 0.85),
+            ry=num(s * 0.68),
+            fill="none",
+            stroke="#c58cc0",
+            stroke_width=num(s * 0.05),
+        ),
+    )
 
 
 def olive(doc, cx, cy, s):
-    return group(shaded(doc, ellipse(cx, cy, s * 0.85, s * 0.7), "#4a5a3a", dark="#33402a", width=W, glossy=0.7),
-                 el("ellipse", cx=num(cx), cy=num(cy), rx=num(s * 0.3), ry=num(s * 0.24), fill=p.RED))
+    return group(
+        shaded(
+            doc,
+            ellipse(cx, cy, s * 0.85, s * 0.7),
+            "#4a5a3a",
+            dark="#33402a",
+            width=W,
+            glossy=0.7,
+        ),
+        el(
+            "ellipse",
+            cx=num(cx),
+            cy=num(cy),
+            rx=num(s * 0.3),
+            ry=num(s * 0.24),
+            fill=p.RED,
+        ),
+    )
 
 
 def pepperoni(doc, cx, cy, s):
-    dots = "".join(el("circle", cx=num(cx + dx * s), cy=num(cy + dy * s), r=num(s * 0.1), fill=p.shade(p.RED, 0.35))
-                   for dx, dy in ((-0.4, -0.2), (0.3, -0.35), (0.1, 0.3), (-0.2, 0.45), (0.5, 0.2)))
-    return shaded(doc, ellipse(cx, cy, s, s * 0.85), "#d8443c", dark="#a8302b", width=W, inside=dots)
+    dots = "".join(
+        el(
+            "circle",
+            cx=num(cx + dx * s),
+            cy=num(cy + dy * s),
+            r=num(s * 0.1),
+            fill=p.shade(p.RED, 0.35),
+        )
+        for dx, dy in ((-0.4, -0.2), (0.3, -0.35), (0.1, 0.3), (-0.2, 0.45), (0.5, 0.2))
+    )
+    return shaded(
+        doc,
+        ellipse(cx, cy, s, s * 0.85),
+        "#d8443c",
+        dark="#a8302b",
+        width=W,
+        inside=dots,
+    )
 
 
 def ham(doc, cx, cy, s):
     piece = blob(cx, cy, s, s * 0.72, n=7, wobble=0.15, seed=9, turn=10)
-    return shaded(doc, piece, "#ffa3a8", dark="#e27d86", width=W,
-                  inside=el("path", d=blob(cx + s * 0.1, cy, s * 0.5, s * 0.3, seed=2).d, fill="#ffd0d3"))
+    return shaded(
+        doc,
+        piece,
+        "#ffa3a8",
+        dark="#e27d86",
+        width=W,
+        inside=el(
+            "path", d=blob(cx + s * 0.1, cy, s * 0.5, s * 0.3, seed=2).d, fill="#ffd0d3"
+        ),
+    )
 
 
 def pineapple(doc, cx, cy, s):
-    wedge = polygon([(cx - s, cy + s * 0.6), (cx + s, cy + s * 0.6), (cx + s * 0.55, cy - s * 0.7), (cx - s * 0.55, cy - s * 0.7)])
-    lines = "".join(line([(cx - s + i * s * 0.5, cy + s * 0.6), (cx - s * 0.55 + i * s * 0.28, cy - s * 0.7)], 2, p.shade(p.YELLOW, 0.2)) for i in range(1, 4))
+    wedge = polygon(
+        [
+            (cx - s, cy + s * 0.6),
+            (cx + s, cy + s * 0.6),
+            (cx + s * 0.55, cy - s * 0.7),
+            (cx - s * 0.55, cy - s * 0.7),
+        ]
+    )
+    lines = "".join(
+        line(
+            [
+                (cx - s + i * s * 0.5, cy + s * 0.6),
+                (cx - s * 0.55 + i * s * 0.28, cy - s * 0.7),
+            ],
+            2,
+            p.shade(p.YELLOW, 0.2),
+        )
+        for i in range(1, 4)
+    )
     return shaded(doc, wedge, p.YELLOW, width=W, inside=lines)
 
 
 def prawn(doc, cx, cy, s):
-    body = smooth([(cx - s, cy + s * 0.1), (cx - s * 0.6, cy - s * 0.7), (cx + s * 0.3, cy - s * 0.75), (cx + s, cy),
-                   (cx + s * 0.45, cy + s * 0.6), (cx + s * 0.2, cy + s * 0.1), (cx - s * 0.3, cy + s * 0.05), (cx - s * 0.6, cy + s * 0.6)], tension=0.8)
-    bands = "".join(line([(cx - s * 0.3 + i * s * 0.35, cy - s * 0.8), (cx - s * 0.2 + i * s * 0.35, cy + s * 0.2)], 2, p.shade(p.ORANGE, 0.2)) for i in range(3))
+    body = smooth(
+        [
+            (cx - s, cy + s * 0.1),
+            (cx - s * 0.6, cy - s * 0.7),
+            (cx + s * 0.3, cy - s * 0.75),
+            (cx + s, cy),
+            (cx + s * 0.45, cy + s * 0.6),
+            (cx + s * 0.2, cy + s * 0.1),
+            (cx - s * 0.3, cy + s * 0.05),
+            (cx - s * 0.6, cy + s * 0.6),
+        ],
+        tension=0.8,
+    )
+    bands = "".join(
+        line(
+            [
+                (cx - s * 0.3 + i * s * 0.35, cy - s * 0.8),
+                (cx - s * 0.2 + i * s * 0.35, cy + s * 0.2),
+            ],
+            2,
+            p.shade(p.ORANGE, 0.2),
+        )
+        for i in range(3)
+    )
     return shaded(doc, body, "#ff9a6b", width=W, inside=bands)
 
 
 def cheese_cube(doc, cx, cy, s):
-    top = polygon([(cx - s * 0.8, cy - s * 0.3), (cx - s * 0.2, cy - s * 0.8), (cx + s * 0.8, cy - s * 0.6), (cx + s * 0.2, cy - s * 0.1)])
-    front = polygon([(cx - s * 0.8, cy - s * 0.3), (cx + s * 0.2, cy - s * 0.1), (cx + s * 0.2, cy + s * 0.8), (cx - s * 0.8, cy + s * 0.55)])
-    side = polygon([(cx + s * 0.2, cy - s * 0.1), (cx + s * 0.8, cy - s * 0.6), (cx + s * 0.8, cy + s * 0.35), (cx + s * 0.2, cy + s * 0.8)])
-    holes = el("circle", cx=num(cx - s * 0.3), cy=num(cy + s * 0.3), r=num(s * 0.12), fill=p.shade(p.YELLOW, 0.15))
-    return group(shaded(doc, front, p.YELLOW, width=W, inside=holes), shaded(doc, side, p.shade(p.YELLOW, 0.12), width=W, glossy=0),
-                 shaded(doc, top, p.tint(p.YELLOW, 0.35), width=W, glossy=0))
+    top = polygon(
+        [
+            (cx - s * 0.8, cy - s * 0.3),
+            (cx - s * 0.2, cy - s * 0.8),
+            (cx + s * 0.8, cy - s * 0.6),
+            (cx + s * 0.2, cy - s * 0.1),
+        ]
+    )
+    front = polygon(
+        [
+            (cx - s * 0.8, cy - s * 0.3),
+            (cx + s * 0.2, cy - s * 0.1),
+            (cx + s * 0.2, cy + s * 0.8),
+            (cx - s * 0.8, cy + s * 0.55),
+        ]
+    )
+    side = polygon(
+        [
+            (cx + s * 0.2, cy - s * 0.1),
+            (cx + s * 0.8, cy - s * 0.6),
+            (cx + s * 0.8, cy + s * 0.35),
+            (cx + s * 0.2, cy + s * 0.8),
+        ]
+    )
+    holes = el(
+        "circle",
+        cx=num(cx - s * 0.3),
+        cy=num(cy + s * 0.3),
+        r=num(s * 0.12),
+        fill=p.shade(p.YELLOW, 0.15),
+    )
+    return group(
+        shaded(doc, front, p.YELLOW, width=W, inside=holes),
+        shaded(doc, side, p.shade(p.YELLOW, 0.12), width=W, glossy=0),
+        shaded(doc, top, p.tint(p.YELLOW, 0.35), width=W, glossy=0),
+    )
 
 
-PIECES = {1: [tomato_slice, mushroom_slice, pepper_ring, onion_ring, olive],
-          2: [pepperoni, ham, pineapple, prawn, cheese_cube]}
+PIECES = {
+    1: [tomato_slice, mushroom_slice, pepper_ring, onion_ring, olive],
+    2: [pepperoni, ham, pineapple, prawn, cheese_cube],
+}
 
 
 # Garnish bits for the overlays -------------------------------------------------------
 
 
 def basil(doc, cx, cy, s, turn=0):
-    leaf = smooth([(cx - s, cy), (cx - s * 0.2, cy - s * 0.5), (cx + s, cy), (cx - s * 0.2, cy + s * 0.5)], tension=0.9)
-    return group(shaded(doc, leaf, p.LEAF, width=2.5, inside=line([(cx - s, cy), (cx + s * 0.8, cy)], 1.5, p.tint(p.GREEN, 0.4))),
-                 transform=f"rotate({turn} {num(cx)} {num(cy)})")
+    leaf = smooth(
+        [
+            (cx - s, cy),
+            (cx - s * 0.2, cy - s * 0.5),
+            (cx + s, cy),
+            (cx - s * 0.2, cy + s * 0.5),
+        ],
+        tension=0.9,
+    )
+    return group(
+        shaded(
+            doc,
+            leaf,
+            p.LEAF,
+            width=2.5,
+            inside=line([(cx - s, cy), (cx + s * 0.8, cy)], 1.5, p.tint(p.GREEN, 0.4)),
+        ),
+        transform=f"rotate({turn} {num(cx)} {num(cy)})",
+    )
 
 
 def rocket(doc, cx, cy, s, turn=0):
@@ -116,54 +308,122 @@ def rocket(doc, cx, cy, s, turn=0):
     for i in range(8, -1, -1):
         t = i / 8
         pts.append((cx - s + 2 * s * t, cy + s * 0.35 * (1 if i % 2 else 0.4)))
-    return group(shaded(doc, polygon(pts), "#3f8f3a", width=2.2, glossy=0), transform=f"rotate({turn} {num(cx)} {num(cy)})")
+    return group(
+        shaded(doc, polygon(pts), "#3f8f3a", width=2.2, glossy=0),
+        transform=f"rotate({turn} {num(cx)} {num(cy)})",
+    )
 
 
 def oregano(doc, cx, cy, s, turn=0):
-    return shaded(doc, ellipse(cx, cy, s * 0.5, s * 0.32), "#6f8f3a", width=1.8, glossy=0)
+    return shaded(
+        doc, ellipse(cx, cy, s * 0.5, s * 0.32), "#6f8f3a", width=1.8, glossy=0
+    )
 
 
 def parsley(doc, cx, cy, s, turn=0):
-    return group(*(shaded(doc, circle(cx + s * 0.4 * math.cos(math.radians(a + turn)), cy + s * 0.4 * math.sin(math.radians(a + turn)), s * 0.38),
-                          p.GREEN, width=2, glossy=0) for a in (0, 120, 240)))
+    return group(
+        *(
+            shaded(
+                doc,
+                circle(
+                    cx + s * 0.4 * math.cos(math.radians(a + turn)),
+                    cy + s * 0.4 * math.sin(math.radians(a + turn)),
+                    s * 0.38,
+                ),
+                p.GREEN,
+                width=2,
+                glossy=0,
+            )
+            for a in (0, 120, 240)
+        )
+    )
 
 
 def chilli(doc, cx, cy, s, turn=0):
-    return group(shaded(doc, polygon([(cx - s * 0.4, cy - s * 0.2), (cx + s * 0.4, cy - s * 0.3), (cx + s * 0.2, cy + s * 0.3)]), p.RED, width=1.8, glossy=0),
-                 transform=f"rotate({turn} {num(cx)} {num(cy)})")
+    return group(
+        shaded(
+            doc,
+            polygon(
+                [
+                    (cx - s * 0.4, cy - s * 0.2),
+                    (cx + s * 0.4, cy - s * 0.3),
+                    (cx + s * 0.2, cy + s * 0.3),
+                ]
+            ),
+            p.RED,
+            width=1.8,
+            glossy=0,
+        ),
+        transform=f"rotate({turn} {num(cx)} {num(cy)})",
+    )
 
 
 def drizzle(colour, dark):
     def draw(doc, cx, cy, s, turn=0):
-        pts = [(cx - s * 1.6 + i * s * 0.4, cy + (s * 0.35 if i % 2 else -s * 0.35)) for i in range(9)]
-        return group(line(pts, s * 0.42, dark, smooth_it=True), line(pts, s * 0.3, colour, smooth_it=True),
-                     line(pts[:3], s * 0.08, p.WHITE, smooth_it=True, opacity="0.6"),
-                     transform=f"rotate({turn} {num(cx)} {num(cy)})")
+        pts = [
+            (cx - s * 1.6 + i * s * 0.4, cy + (s * 0.35 if i % 2 else -s * 0.35))
+            for i in range(9)
+        ]
+        return group(
+            line(pts, s * 0.42, dark, smooth_it=True),
+            line(pts, s * 0.3, colour, smooth_it=True),
+            line(pts[:3], s * 0.08, p.WHITE, smooth_it=True, opacity="0.6"),
+            transform=f"rotate({turn} {num(cx)} {num(cy)})",
+        )
+
     return draw
 
 
 def grated(doc, cx, cy, s, turn=0):
-    return group(line([(cx - s * 0.6, cy), (cx + s * 0.6, cy)], s * 0.32, p.shade(p.YELLOW, 0.2)),
-                 line([(cx - s * 0.55, cy), (cx + s * 0.55, cy)], s * 0.2, p.tint(p.YELLOW, 0.35)),
-                 transform=f"rotate({turn} {num(cx)} {num(cy)})")
+    return group(
+        line(
+            [(cx - s * 0.6, cy), (cx + s * 0.6, cy)], s * 0.32, p.shade(p.YELLOW, 0.2)
+        ),
+        line(
+            [(cx - s * 0.55, cy), (cx + s * 0.55, cy)], s * 0.2, p.tint(p.YELLOW, 0.35)
+        ),
+        transform=f"rotate({turn} {num(cx)} {num(cy)})",
+    )
 
 
 def kernel(colour, r=0.42):
     def draw(doc, cx, cy, s, turn=0):
-        return shaded(doc, ellipse(cx, cy, s * r, s * r * 0.9), colour, width=1.6, glossy=0.6)
+        return shaded(
+            doc, ellipse(cx, cy, s * r, s * r * 0.9), colour, width=1.6, glossy=0.6
+        )
+
     return draw
 
 
 def diced(doc, cx, cy, s, turn=0):
-    return group(shaded(doc, rounded_rect(cx - s * 0.3, cy - s * 0.3, s * 0.6, s * 0.6, s * 0.12), p.RED if turn % 2 else p.GREEN, width=1.6, glossy=0.4),
-                 transform=f"rotate({turn} {num(cx)} {num(cy)})")
+    return group(
+        shaded(
+            doc,
+            rounded_rect(cx - s * 0.3, cy - s * 0.3, s * 0.6, s * 0.6, s * 0.12),
+            p.RED if turn % 2 else p.GREEN,
+            width=1.6,
+            glossy=0.4,
+        ),
+        transform=f"rotate({turn} {num(cx)} {num(cy)})",
+    )
 
 
 GARNISH = {
     3: [(basil, 18), (rocket, 20), (oregano, 12), (parsley, 14), (chilli, 10)],
-    4: [(drizzle(p.RED, p.shade(p.RED, 0.3)), 14), (drizzle(p.YELLOW, p.shade(p.YELLOW, 0.3)), 14),
-        (drizzle("#fff8e6", "#e8d9b5"), 14), (drizzle("#5c9c3a", "#3f7327"), 14), (drizzle("#8a3b22", "#5e2614"), 14)],
-    5: [(grated, 14), (kernel(p.YELLOW), 16), (kernel(p.GREEN), 16), (kernel("#fff2d6", 0.3), 12), (diced, 14)],
+    4: [
+        (drizzle(p.RED, p.shade(p.RED, 0.3)), 14),
+        (drizzle(p.YELLOW, p.shade(p.YELLOW, 0.3)), 14),
+        (drizzle("#fff8e6", "#e8d9b5"), 14),
+        (drizzle("#5c9c3a", "#3f7327"), 14),
+        (drizzle("#8a3b22", "#5e2614"), 14),
+    ],
+    5: [
+        (grated, 14),
+        (kernel(p.YELLOW), 16),
+        (kernel(p.GREEN), 16),
+        (kernel("#fff2d6", 0.3), 12),
+        (diced, 14),
+    ],
 }
 
 
@@ -174,22 +434,57 @@ CREAMS = ["#fffaf0", "#ff9ec4", "#e0a35c", "#c9a4f0", "#ffb066"]
 
 
 def cherry(doc, cx, cy, s):
-    return group(line([(cx, cy - s * 0.2), (cx + s * 0.4, cy - s * 0.95)], 3, p.shade(p.LEAF, 0.2), smooth_it=True),
-                 shaded(doc, circle(cx, cy + s * 0.2, s * 0.6), "#d8283f", width=W, glossy=0.7))
+    return group(
+        line(
+            [(cx, cy - s * 0.2), (cx + s * 0.4, cy - s * 0.95)],
+            3,
+            p.shade(p.LEAF, 0.2),
+            smooth_it=True,
+        ),
+        shaded(doc, circle(cx, cy + s * 0.2, s * 0.6), "#d8283f", width=W, glossy=0.7),
+    )
 
 
 def kiwi(doc, cx, cy, s):
-    seeds = "".join(el("ellipse", cx=num(cx + s * 0.42 * math.cos(math.radians(a))), cy=num(cy + s * 0.42 * math.sin(math.radians(a))),
-                       rx=num(s * 0.05), ry=num(s * 0.09), fill="#3a2a1f") for a in range(0, 360, 30))
-    return group(shaded(doc, circle(cx, cy, s * 0.9), "#8a6a3a", width=W, glossy=0),
-                 shaded(doc, circle(cx, cy, s * 0.78), "#8fd14f", width=0, inside=seeds),
-                 el("circle", cx=num(cx), cy=num(cy), r=num(s * 0.22), fill="#f3f7d8"))
+    seeds = "".join(
+        el(
+            "ellipse",
+            cx=num(cx + s * 0.42 * math.cos(math.radians(a))),
+            cy=num(cy + s * 0.42 * math.sin(math.radians(a))),
+            rx=num(s * 0.05),
+            ry=num(s * 0.09),
+            fill="#3a2a1f",
+        )
+        for a in range(0, 360, 30)
+    )
+    return group(
+        shaded(doc, circle(cx, cy, s * 0.9), "#8a6a3a", width=W, glossy=0),
+        shaded(doc, circle(cx, cy, s * 0.78), "#8fd14f", width=0, inside=seeds),
+        el("circle", cx=num(cx), cy=num(cy), r=num(s * 0.22), fill="#f3f7d8"),
+    )
 
 
 def orange_slice(doc, cx, cy, s):
-    segs = "".join(line([(cx, cy), (cx + s * 0.75 * math.cos(math.radians(a)), cy + s * 0.75 * math.sin(math.radians(a)))], 2.5, p.tint(p.ORANGE, 0.6)) for a in range(0, 360, 45))
-    return group(shaded(doc, circle(cx, cy, s * 0.9), p.ORANGE, width=W, glossy=0),
-                 shaded(doc, circle(cx, cy, s * 0.76), p.tint(p.ORANGE, 0.35), width=0, inside=segs))
+    segs = "".join(
+        line(
+            [
+                (cx, cy),
+                (
+                    cx + s * 0.75 * math.cos(math.radians(a)),
+                    cy + s * 0.75 * math.sin(math.radians(a)),
+                ),
+            ],
+            2.5,
+            p.tint(p.ORANGE, 0.6),
+        )
+        for a in range(0, 360, 45)
+    )
+    return group(
+        shaded(doc, circle(cx, cy, s * 0.9), p.ORANGE, width=W, glossy=0),
+        shaded(
+            doc, circle(cx, cy, s * 0.76), p.tint(p.ORANGE, 0.35), width=0, inside=segs
+        ),
+    )
 
 
 def blueberries(doc, cx, cy, s):
@@ -197,7 +492,14 @@ def blueberries(doc, cx, cy, s):
     for dx, dy in ((-0.35, 0.25), (0.35, 0.25), (0, -0.3)):
         x, y = cx + dx * s, cy + dy * s
         out.append(shaded(doc, circle(x, y, s * 0.42), "#4a5fb5", width=W, glossy=0.6))
-        out.append(star_shape(x, y - s * 0.05, s * 0.12, inner=0.5, points=5).d and el("path", d=star_shape(x, y - s * 0.05, s * 0.12, inner=0.5, points=5).d, fill="#2d3a78"))
+        out.append(
+            star_shape(x, y - s * 0.05, s * 0.12, inner=0.5, points=5).d
+            and el(
+                "path",
+                d=star_shape(x, y - s * 0.05, s * 0.12, inner=0.5, points=5).d,
+                fill="#2d3a78",
+            )
+        )
     return group(*out)
 
 
@@ -210,30 +512,87 @@ FRUITS = [cherry, strawberry, kiwi, orange_slice, blueberries]
 
 def cream_bag(doc, cx, cy, s, colour=p.WHITE, turn=20):
     """A piping bag, nozzle down-left."""
-    body = smooth([(cx - s * 0.2, cy + s * 0.9), (cx - s * 0.55, cy - s * 0.1), (cx - s * 0.2, cy - s * 0.9),
-                   (cx + s * 0.35, cy - s * 0.8), (cx + s * 0.3, cy - s * 0.1)], tension=0.7)
-    nozzle = polygon([(cx - s * 0.34, cy + s * 0.7), (cx - s * 0.06, cy + s * 0.78), (cx - s * 0.2, cy + s * 1.05)])
-    return group(shaded(doc, body, colour, dark="#e3e8f0" if colour == p.WHITE else None, width=W),
-                 shaded(doc, nozzle, p.STEEL, width=2.5, glossy=0),
-                 transform=f"rotate({turn} {num(cx)} {num(cy)})")
+    body = smooth(
+        [
+            (cx - s * 0.2, cy + s * 0.9),
+            (cx - s * 0.55, cy - s * 0.1),
+            (cx - s * 0.2, cy - s * 0.9),
+            (cx + s * 0.35, cy - s * 0.8),
+            (cx + s * 0.3, cy - s * 0.1),
+        ],
+        tension=0.7,
+    )
+    nozzle = polygon(
+        [
+            (cx - s * 0.34, cy + s * 0.7),
+            (cx - s * 0.06, cy + s * 0.78),
+            (cx - s * 0.2, cy + s * 1.05),
+        ]
+    )
+    return group(
+        shaded(
+            doc, body, colour, dark="#e3e8f0" if colour == p.WHITE else None, width=W
+        ),
+        shaded(doc, nozzle, p.STEEL, width=2.5, glossy=0),
+        transform=f"rotate({turn} {num(cx)} {num(cy)})",
+    )
 
 
 def rosette(doc, cx, cy, s, colour, kind=1):
     """One piped blob of cream in one of the five patterns."""
     dark = p.shade(colour, 0.18)
     if kind == 1:  # rosette: a swirl
-        return group(shaded(doc, circle(cx, cy, s), colour, dark=dark, width=2.5),
-                     line([(cx - s * 0.5, cy), (cx, cy - s * 0.5), (cx + s * 0.5, cy), (cx, cy + s * 0.45), (cx - s * 0.15, cy)], 2, dark, smooth_it=True))
+        return group(
+            shaded(doc, circle(cx, cy, s), colour, dark=dark, width=2.5),
+            line(
+                [
+                    (cx - s * 0.5, cy),
+                    (cx, cy - s * 0.5),
+                    (cx + s * 0.5, cy),
+                    (cx, cy + s * 0.45),
+                    (cx - s * 0.15, cy),
+                ],
+                2,
+                dark,
+                smooth_it=True,
+            ),
+        )
     if kind == 2:  # shell: a teardrop with ridges
-        shell = smooth([(cx - s, cy + s * 0.3), (cx, cy - s * 0.8), (cx + s, cy + s * 0.3), (cx, cy + s * 0.6)], tension=0.8)
-        ridges = "".join(line([(cx, cy + s * 0.5), (cx + dx * s, cy - s * 0.4)], 1.8, dark) for dx in (-0.5, 0, 0.5))
+        shell = smooth(
+            [
+                (cx - s, cy + s * 0.3),
+                (cx, cy - s * 0.8),
+                (cx + s, cy + s * 0.3),
+                (cx, cy + s * 0.6),
+            ],
+            tension=0.8,
+        )
+        ridges = "".join(
+            line([(cx, cy + s * 0.5), (cx + dx * s, cy - s * 0.4)], 1.8, dark)
+            for dx in (-0.5, 0, 0.5)
+        )
         return shaded(doc, shell, colour, dark=dark, width=2.5, inside=ridges)
     if kind == 3:  # pearls
-        return shaded(doc, circle(cx, cy, s * 0.7), colour, dark=dark, width=2.5, glossy=0.8)
+        return shaded(
+            doc, circle(cx, cy, s * 0.7), colour, dark=dark, width=2.5, glossy=0.8
+        )
     if kind == 4:  # twisted rope
         twist = ellipse(cx, cy, s, s * 0.55)
-        return group(shaded(doc, twist, colour, dark=dark, width=2.5, inside=line([(cx - s * 0.6, cy + s * 0.4), (cx + s * 0.6, cy - s * 0.4)], 2, dark)),
-                     transform=f"rotate(-25 {num(cx)} {num(cy)})")
+        return group(
+            shaded(
+                doc,
+                twist,
+                colour,
+                dark=dark,
+                width=2.5,
+                inside=line(
+                    [(cx - s * 0.6, cy + s * 0.4), (cx + s * 0.6, cy - s * 0.4)],
+                    2,
+                    dark,
+                ),
+            ),
+            transform=f"rotate(-25 {num(cx)} {num(cy)})",
+        )
     star = star_shape(cx, cy, s, inner=0.55, points=6, roundness=0.35)  # stars
     return shaded(doc, star, colour, dark=dark, width=2.5)
 
@@ -247,26 +606,71 @@ def badge_icon(doc, k):
     if k == 3:
         return cream_bag(doc, 2, -2, 22, colour=p.WHITE)
     if k == 4:
-        return group(rosette(doc, -10, 6, 9, CREAMS[1], 1), rosette(doc, 10, 6, 9, CREAMS[0], 5), rosette(doc, 0, -10, 9, CREAMS[3], 2))
-    return group(*(heart_bit(doc, x, 4 - 10 * math.cos(x / 18), 7, c) for x, c in ((-18, p.PINK), (0, p.RED), (18, p.PINK))),
-                 line([(-26, -6), (0, 6), (26, -6)], 3, p.tint(p.PINK, 0.2), smooth_it=True))
+        return group(
+            rosette(doc, -10, 6, 9, CREAMS[1], 1),
+            rosette(doc, 10, 6, 9, CREAMS[0], 5),
+            rosette(doc, 0, -10, 9, CREAMS[3], 2),
+        )
+    return group(
+        *(
+            heart_bit(doc, x, 4 - 10 * math.cos(x / 18), 7, c)
+            for x, c in ((-18, p.PINK), (0, p.RED), (18, p.PINK))
+        ),
+        line([(-26, -6), (0, 6), (26, -6)], 3, p.tint(p.PINK, 0.2), smooth_it=True),
+    )
 
 
 def heart_bit(doc, cx, cy, s, colour):
     from kit.shapes import heart
+
     return shaded(doc, heart(cx, cy, s * 2), colour, width=2.5)
 
 
 def pizza_category_icon(doc, k, cx, cy):
     """The picture on a pizza category button."""
     if k == 1:
-        return group(tomato_slice(doc, cx - 18, cy + 2, 20), mushroom_slice(doc, cx + 22, cy, 18))
+        return group(
+            tomato_slice(doc, cx - 18, cy + 2, 20), mushroom_slice(doc, cx + 22, cy, 18)
+        )
     if k == 2:
         return group(pepperoni(doc, cx - 16, cy + 4, 20), ham(doc, cx + 20, cy - 2, 18))
     if k == 3:
-        return group(basil(doc, cx - 14, cy, 20, -20), basil(doc, cx + 14, cy + 4, 18, 30))
+        return group(
+            basil(doc, cx - 14, cy, 20, -20), basil(doc, cx + 14, cy + 4, 18, 30)
+        )
     if k == 4:
-        bottle = smooth([(cx - 14, cy + 28), (cx - 14, cy - 8), (cx - 6, cy - 24), (cx + 6, cy - 24), (cx + 14, cy - 8), (cx + 14, cy + 28)], tension=0.5, closed=True)
-        return group(shaded(doc, bottle, p.RED, width=3.5), shaded(doc, rounded_rect(cx - 5, cy - 34, 10, 12, 3), p.YELLOW, width=2.5, glossy=0),
-                     drizzle(p.YELLOW, p.shade(p.YELLOW, 0.3))(doc, cx + 34, cy + 18, 7, 0))
-    return group(*(grated(doc, cx + dx, cy + dy, 14, t) for dx, dy, t in ((-20, -8, 20), (4, -12, -30), (22, 4, 40), (-8, 10, -10), (12, 16, 70))))
+        bottle = smooth(
+            [
+                (cx - 14, cy + 28),
+                (cx - 14, cy - 8),
+                (cx - 6, cy - 24),
+                (cx + 6, cy - 24),
+                (cx + 14, cy - 8),
+                (cx + 14, cy + 28),
+            ],
+            tension=0.5,
+            closed=True,
+        )
+        return group(
+            shaded(doc, bottle, p.RED, width=3.5),
+            shaded(
+                doc,
+                rounded_rect(cx - 5, cy - 34, 10, 12, 3),
+                p.YELLOW,
+                width=2.5,
+                glossy=0,
+            ),
+            drizzle(p.YELLOW, p.shade(p.YELLOW, 0.3))(doc, cx + 34, cy + 18, 7, 0),
+        )
+    return group(
+        *(
+            grated(doc, cx + dx, cy + dy, 14, t)
+            for dx, dy, t in (
+                (-20, -8, 20),
+                (4, -12, -30),
+                (22, 4, 40),
+                (-8, 10, -10),
+                (12, 16, 70),
+            )
+        )
+    )

@@ -34,7 +34,13 @@ def stripes(colour, pitch=22, width=9, slant=0):
 
 def dots(colour, pitch=28, r=6):
     return "".join(
-        el("circle", cx=num(x + (pitch / 2 if (y // pitch) % 2 else 0)), cy=num(y), r=num(r), fill=colour)
+        el(
+            "circle",
+            cx=num(x + (pitch / 2 if (y // pitch) % 2 else 0)),
+            cy=num(y),
+            r=num(r),
+            fill=colour,
+        )
         for y in range(0, 420, pitch)
         for x in range(-10, 320, pitch)
     )
@@ -42,11 +48,27 @@ def dots(colour, pitch=28, r=6):
 
 def checks(colour, pitch=26):
     rows = "".join(
-        el("rect", x="-20", y=num(y), width="340", height=num(pitch / 2), fill=colour, opacity="0.45")
+        el(
+            "rect",
+            x="-20",
+            y=num(y),
+            width="340",
+            height=num(pitch / 2),
+            fill=colour,
+            opacity="0.45",
+        )
         for y in range(0, 420, pitch)
     )
     cols = "".join(
-        el("rect", x=num(x), y="0", width=num(pitch / 2), height="420", fill=colour, opacity="0.45")
+        el(
+            "rect",
+            x=num(x),
+            y="0",
+            width=num(pitch / 2),
+            height="420",
+            fill=colour,
+            opacity="0.45",
+        )
         for x in range(-20, 320, pitch)
     )
     return rows + cols
@@ -56,15 +78,21 @@ def hearts(colour):
     from kit.shapes import heart
 
     return "".join(
-        el("path", d=heart(x, y, 13).d, fill=colour) for y in range(20, 400, 40) for x in range(10, 300, 40)
+        el("path", d=heart(x, y, 13).d, fill=colour)
+        for y in range(20, 400, 40)
+        for x in range(10, 300, 40)
     )
 
 
 def zigzag(colour):
     out = []
     for y in range(10, 420, 34):
-        pts = " ".join(f"{x},{y + (8 if (x // 16) % 2 else -8)}" for x in range(-16, 330, 16))
-        out.append(el("polyline", points=pts, fill="none", stroke=colour, stroke_width="6"))
+        pts = " ".join(
+            f"{x},{y + (8 if (x // 16) % 2 else -8)}" for x in range(-16, 330, 16)
+        )
+        out.append(
+            el("polyline", points=pts, fill="none", stroke=colour, stroke_width="6")
+        )
     return "".join(out)
 
 
@@ -72,7 +100,9 @@ def stars(colour):
     from kit.shapes import star
 
     return "".join(
-        el("path", d=star(x, y, 9, roundness=0.3).d, fill=colour) for y in range(16, 400, 36) for x in range(8, 300, 36)
+        el("path", d=star(x, y, 9, roundness=0.3).d, fill=colour)
+        for y in range(16, 400, 36)
+        for x in range(8, 300, 36)
     )
 
 
@@ -83,8 +113,15 @@ def body_drawing(doc):
     for side in (-1, 1):
         leg = rounded_rect(148 + side * 30 - 21, 270, 42, 118, 20)
         parts.append(shaded(doc, leg, skin, dark=dark, width=4))
-        arm = smooth([(148 + side * 84, 82), (148 + side * 112, 120), (148 + side * 116, 220),
-                      (148 + side * 96, 226), (148 + side * 90, 130)])
+        arm = smooth(
+            [
+                (148 + side * 84, 82),
+                (148 + side * 112, 120),
+                (148 + side * 116, 220),
+                (148 + side * 96, 226),
+                (148 + side * 90, 130),
+            ]
+        )
         parts.append(shaded(doc, arm, skin, dark=dark, width=4))
         hand = circle(148 + side * 106, 232, 17)
         parts.append(shaded(doc, hand, skin, dark=dark, width=4))
@@ -92,7 +129,18 @@ def body_drawing(doc):
     parts.append(shaded(doc, neck, skin, dark=dark, width=4, glossy=0))
     vest = smooth([(80, 80), (148, 66), (216, 80), (222, 212), (148, 220), (74, 212)])
     parts.append(shaded(doc, vest, p.CREAM, width=4))
-    shorts = smooth([(76, 200), (220, 200), (228, 282), (152, 286), (148, 250), (144, 286), (68, 282)], tension=0.5)
+    shorts = smooth(
+        [
+            (76, 200),
+            (220, 200),
+            (228, 282),
+            (152, 286),
+            (148, 250),
+            (144, 286),
+            (68, 282),
+        ],
+        tension=0.5,
+    )
     parts.append(shaded(doc, shorts, p.SKY, width=4))
     return group(*parts)
 
@@ -116,8 +164,13 @@ SHIRT_CUTS = [
     (150, "round", True, True),
 ]
 SHIRT_LOOKS = [
-    (p.RED, ""), (p.BLUE, "dots"), (p.GREEN, "checks"), (p.YELLOW, "stars"),
-    (PURPLE, "zigzag"), (p.ORANGE, "hearts"), (p.SKY, "stripes"),
+    (p.RED, ""),
+    (p.BLUE, "dots"),
+    (p.GREEN, "checks"),
+    (p.YELLOW, "stars"),
+    (PURPLE, "zigzag"),
+    (p.ORANGE, "hearts"),
+    (p.SKY, "stripes"),
 ]
 
 
@@ -139,24 +192,61 @@ def shirt_drawing(doc, colour, kind, shape, drop=0):
     sleeve, collar, pocket, buttons = shape
     parts = []
     for side in (-1, 1):
-        arm = smooth([(148 + side * 60, 70 + drop), (148 + side * 108, 96 + drop), (148 + side * 122, sleeve + drop),
-                      (148 + side * 92, sleeve + 4 + drop), (148 + side * 78, 122 + drop)], tension=0.7)
+        arm = smooth(
+            [
+                (148 + side * 60, 70 + drop),
+                (148 + side * 108, 96 + drop),
+                (148 + side * 122, sleeve + drop),
+                (148 + side * 92, sleeve + 4 + drop),
+                (148 + side * 78, 122 + drop),
+            ],
+            tension=0.7,
+        )
         parts.append(shaded(doc, arm, colour, width=4, inside=pattern(kind, colour)))
-    torso = smooth([(82, 78 + drop), (124, 62 + drop), (172, 62 + drop), (214, 78 + drop), (222, 220 + drop),
-                    (148, 228 + drop), (74, 220 + drop)], tension=0.6)
+    torso = smooth(
+        [
+            (82, 78 + drop),
+            (124, 62 + drop),
+            (172, 62 + drop),
+            (214, 78 + drop),
+            (222, 220 + drop),
+            (148, 228 + drop),
+            (74, 220 + drop),
+        ],
+        tension=0.6,
+    )
     parts.append(shaded(doc, torso, colour, width=4.5, inside=pattern(kind, colour)))
     trim = p.tint(colour, 0.7) if kind != "stripes" else p.BLUE
     if collar == "round":
-        parts.append(line([(122, 60 + drop), (148, 78 + drop), (174, 60 + drop)], 4, smooth_it=True))
+        parts.append(
+            line(
+                [(122, 60 + drop), (148, 78 + drop), (174, 60 + drop)],
+                4,
+                smooth_it=True,
+            )
+        )
     elif collar == "vee":
-        vee = smooth([(124, 58 + drop), (172, 58 + drop), (148, 104 + drop)], tension=0.2)
+        vee = smooth(
+            [(124, 58 + drop), (172, 58 + drop), (148, 104 + drop)], tension=0.2
+        )
         parts.append(shaded(doc, vee, p.SKIN, dark="#f4b991", width=4, glossy=0))
     else:
         for side in (-1, 1):
-            wing = smooth([(148, 76 + drop), (148 + side * 30, 56 + drop), (148 + side * 36, 84 + drop)], tension=0.3)
+            wing = smooth(
+                [
+                    (148, 76 + drop),
+                    (148 + side * 30, 56 + drop),
+                    (148 + side * 36, 84 + drop),
+                ],
+                tension=0.3,
+            )
             parts.append(shaded(doc, wing, trim, width=4, glossy=0))
     if pocket:
-        parts.append(shaded(doc, rounded_rect(176, 112 + drop, 28, 28, 6), trim, width=3.5, glossy=0))
+        parts.append(
+            shaded(
+                doc, rounded_rect(176, 112 + drop, 28, 28, 6), trim, width=3.5, glossy=0
+            )
+        )
     if buttons:
         for y in (110, 146, 182):
             parts.append(shaded(doc, circle(148, y + drop, 6), trim, width=3, glossy=0))
@@ -164,33 +254,94 @@ def shirt_drawing(doc, colour, kind, shape, drop=0):
 
 
 # Trousers: from the waist (y 200) down; cut = leg bottom y, flare, cuff, belt.
-PANTS_CUTS = [(384, 0, True, False), (300, 8, False, True), (384, 14, False, False), (340, 0, True, True),
-              (384, 6, False, True), (300, 0, True, False), (384, 0, False, True)]
-PANTS_LOOKS = [(p.RED, ""), (p.BLUE, "stripes"), (p.GREEN, "checks"), (p.YELLOW, "dots"),
-               (PURPLE, "stars"), (p.ORANGE, "zigzag"), (p.TEAL, "stripes")]
+PANTS_CUTS = [
+    (384, 0, True, False),
+    (300, 8, False, True),
+    (384, 14, False, False),
+    (340, 0, True, True),
+    (384, 6, False, True),
+    (300, 0, True, False),
+    (384, 0, False, True),
+]
+PANTS_LOOKS = [
+    (p.RED, ""),
+    (p.BLUE, "stripes"),
+    (p.GREEN, "checks"),
+    (p.YELLOW, "dots"),
+    (PURPLE, "stars"),
+    (p.ORANGE, "zigzag"),
+    (p.TEAL, "stripes"),
+]
 
 
 def pants_drawing(doc, colour, kind, shape):
     bottom, flare, cuff, belt = shape
     parts = []
-    legs = smooth([(84, 198), (212, 198), (214 + flare, bottom), (158, bottom), (150, 262), (138, bottom),
-                   (82 - flare, bottom)], tension=0.25)
-    look = pattern(kind, colour) if kind != "stripes" else stripes(p.tint(colour, 0.6), 30, 8)
+    legs = smooth(
+        [
+            (84, 198),
+            (212, 198),
+            (214 + flare, bottom),
+            (158, bottom),
+            (150, 262),
+            (138, bottom),
+            (82 - flare, bottom),
+        ],
+        tension=0.25,
+    )
+    look = (
+        pattern(kind, colour)
+        if kind != "stripes"
+        else stripes(p.tint(colour, 0.6), 30, 8)
+    )
     parts.append(shaded(doc, legs, colour, width=4.5, inside=look))
     if cuff:
         for x0 in (82 - flare, 158):
-            parts.append(shaded(doc, rounded_rect(x0, bottom - 14, 56 + flare, 16, 6), p.shade(colour, 0.15), width=3.5, glossy=0))
+            parts.append(
+                shaded(
+                    doc,
+                    rounded_rect(x0, bottom - 14, 56 + flare, 16, 6),
+                    p.shade(colour, 0.15),
+                    width=3.5,
+                    glossy=0,
+                )
+            )
     if belt:
-        parts.append(shaded(doc, rounded_rect(84, 196, 128, 16, 6), p.OUTLINE, dark="#3f2418", width=0, glossy=0.3))
-        parts.append(shaded(doc, rounded_rect(138, 194, 22, 20, 4), p.YELLOW, width=3, glossy=0))
+        parts.append(
+            shaded(
+                doc,
+                rounded_rect(84, 196, 128, 16, 6),
+                p.OUTLINE,
+                dark="#3f2418",
+                width=0,
+                glossy=0.3,
+            )
+        )
+        parts.append(
+            shaded(doc, rounded_rect(138, 194, 22, 20, 4), p.YELLOW, width=3, glossy=0)
+        )
     return group(*parts)
 
 
 # Open coats over the shirt; cut = hem y, lapel width, buttons, hood-like collar.
-COAT_CUTS = [(300, 18, 2, False), (270, 26, 3, True), (300, 12, 0, False), (290, 22, 2, True),
-             (250, 16, 1, False), (305, 30, 3, False), (280, 20, 2, True)]
-COAT_LOOKS = [(p.RED, ""), (p.BLUE, "checks"), (p.GREEN, ""), (p.YELLOW, "dots"),
-              (PURPLE, "stars"), (p.ORANGE, "checks"), (p.SKY, "stripes")]
+COAT_CUTS = [
+    (300, 18, 2, False),
+    (270, 26, 3, True),
+    (300, 12, 0, False),
+    (290, 22, 2, True),
+    (250, 16, 1, False),
+    (305, 30, 3, False),
+    (280, 20, 2, True),
+]
+COAT_LOOKS = [
+    (p.RED, ""),
+    (p.BLUE, "checks"),
+    (p.GREEN, ""),
+    (p.YELLOW, "dots"),
+    (PURPLE, "stars"),
+    (p.ORANGE, "checks"),
+    (p.SKY, "stripes"),
+]
 
 
 def coat_drawing(doc, colour, kind, shape, dy=0):
@@ -198,58 +349,162 @@ def coat_drawing(doc, colour, kind, shape, dy=0):
     parts = []
     look = pattern(kind, colour)
     for side in (-1, 1):
-        arm = smooth([(148 + side * 62, 64 + dy), (148 + side * 116, 96 + dy), (148 + side * 128, 234 + dy),
-                      (148 + side * 94, 238 + dy), (148 + side * 80, 130 + dy)], tension=0.7)
+        arm = smooth(
+            [
+                (148 + side * 62, 64 + dy),
+                (148 + side * 116, 96 + dy),
+                (148 + side * 128, 234 + dy),
+                (148 + side * 94, 238 + dy),
+                (148 + side * 80, 130 + dy),
+            ],
+            tension=0.7,
+        )
         parts.append(shaded(doc, arm, colour, width=4, inside=look))
         cuff = rounded_rect(148 + side * 111 - 18, 222 + dy, 36, 18, 7)
         parts.append(shaded(doc, cuff, p.tint(colour, 0.5), width=3.5, glossy=0))
-        panel = smooth([(148 + side * 28, 60 + dy), (148 + side * 80, 66 + dy), (148 + side * 92, hem + dy),
-                        (148 + side * 30, hem + 6 + dy), (148 + side * 16, 150 + dy)], tension=0.4)
+        panel = smooth(
+            [
+                (148 + side * 28, 60 + dy),
+                (148 + side * 80, 66 + dy),
+                (148 + side * 92, hem + dy),
+                (148 + side * 30, hem + 6 + dy),
+                (148 + side * 16, 150 + dy),
+            ],
+            tension=0.4,
+        )
         parts.append(shaded(doc, panel, colour, width=4.5, inside=look))
-        lap = smooth([(148 + side * 26, 58 + dy), (148 + side * (30 + lapel), 70 + dy),
-                      (148 + side * 20, 150 + dy)], tension=0.2)
+        lap = smooth(
+            [
+                (148 + side * 26, 58 + dy),
+                (148 + side * (30 + lapel), 70 + dy),
+                (148 + side * 20, 150 + dy),
+            ],
+            tension=0.2,
+        )
         parts.append(shaded(doc, lap, p.shade(colour, 0.18), width=3.5, glossy=0))
         if collar:
-            parts.append(shaded(doc, ellipse(148 + side * 40, 58 + dy, 26, 12), p.tint(colour, 0.5), width=3.5, glossy=0))
+            parts.append(
+                shaded(
+                    doc,
+                    ellipse(148 + side * 40, 58 + dy, 26, 12),
+                    p.tint(colour, 0.5),
+                    width=3.5,
+                    glossy=0,
+                )
+            )
     for k in range(buttons):
-        parts.append(shaded(doc, circle(124, 170 + 32 * k + dy, 6), p.CREAM, width=3, glossy=0))
+        parts.append(
+            shaded(doc, circle(124, 170 + 32 * k + dy, 6), p.CREAM, width=3, glossy=0)
+        )
     return group(*parts)
 
 
 # Aprons: bib, skirt, neck strap; cut = bib shape, pocket, frill.
-APRON_CUTS = [("square", True, False), ("round", False, True), ("heart", True, False), ("square", False, True),
-              ("round", True, True), ("square", True, False), ("round", False, False), ("heart", False, True)]
-APRON_LOOKS = [(p.RED, ""), (p.BLUE, "checks"), (p.GREEN, "dots"), (p.YELLOW, "stars"),
-               (PURPLE, "hearts"), (p.ORANGE, "zigzag"), (p.TEAL, "stripes"), (p.PINK, "spots")]
+APRON_CUTS = [
+    ("square", True, False),
+    ("round", False, True),
+    ("heart", True, False),
+    ("square", False, True),
+    ("round", True, True),
+    ("square", True, False),
+    ("round", False, False),
+    ("heart", False, True),
+]
+APRON_LOOKS = [
+    (p.RED, ""),
+    (p.BLUE, "checks"),
+    (p.GREEN, "dots"),
+    (p.YELLOW, "stars"),
+    (PURPLE, "hearts"),
+    (p.ORANGE, "zigzag"),
+    (p.TEAL, "stripes"),
+    (p.PINK, "spots"),
+]
 
 
 def apron_drawing(doc, colour, kind, shape, dy=0):
     bib, pocket, frill = shape
     look = pattern(kind, colour) if kind != "stripes" else stripes(WHITE, 26, 10)
-    parts = [line([(118, 100 + dy), (148, 54 + dy), (178, 100 + dy)], 7, colour=p.shade(colour, 0.2), smooth_it=True)]
+    parts = [
+        line(
+            [(118, 100 + dy), (148, 54 + dy), (178, 100 + dy)],
+            7,
+            colour=p.shade(colour, 0.2),
+            smooth_it=True,
+        )
+    ]
     if bib == "square":
         top = rounded_rect(110, 96 + dy, 76, 80, 10)
     elif bib == "round":
-        top = smooth([(112, 98 + dy), (184, 98 + dy), (190, 176 + dy), (106, 176 + dy)], tension=0.5)
+        top = smooth(
+            [(112, 98 + dy), (184, 98 + dy), (190, 176 + dy), (106, 176 + dy)],
+            tension=0.5,
+        )
     else:
         from kit.shapes import heart
 
         top = heart(148, 140 + dy, 84)
-    skirt = smooth([(100, 170 + dy), (196, 170 + dy), (214, 290 + dy), (148, 298 + dy), (82, 290 + dy)], tension=0.5)
+    skirt = smooth(
+        [
+            (100, 170 + dy),
+            (196, 170 + dy),
+            (214, 290 + dy),
+            (148, 298 + dy),
+            (82, 290 + dy),
+        ],
+        tension=0.5,
+    )
     if frill:
-        parts.append(shaded(doc, rounded_rect(80, 278 + dy, 136, 20, 10), WHITE, width=3.5, glossy=0))
+        parts.append(
+            shaded(
+                doc, rounded_rect(80, 278 + dy, 136, 20, 10), WHITE, width=3.5, glossy=0
+            )
+        )
     parts.append(shaded(doc, skirt, colour, width=4.5, inside=look))
     parts.append(shaded(doc, top, colour, width=4.5, inside=look))
-    parts.append(shaded(doc, rounded_rect(92, 166 + dy, 112, 16, 7), p.shade(colour, 0.2), width=3.5, glossy=0))
+    parts.append(
+        shaded(
+            doc,
+            rounded_rect(92, 166 + dy, 112, 16, 7),
+            p.shade(colour, 0.2),
+            width=3.5,
+            glossy=0,
+        )
+    )
     if pocket:
-        parts.append(shaded(doc, rounded_rect(124, 214 + dy, 48, 36, 10), p.tint(colour, 0.55), width=3.5, glossy=0))
+        parts.append(
+            shaded(
+                doc,
+                rounded_rect(124, 214 + dy, 48, 36, 10),
+                p.tint(colour, 0.55),
+                width=3.5,
+                glossy=0,
+            )
+        )
     return group(*parts)
 
 
 # Bow ties at the collar (y 66); cut = wing shape.
-BOW_CUTS = ["round", "sharp", "butterfly", "round", "sharp", "butterfly", "round", "sharp"]
-BOW_LOOKS = [(p.RED, ""), (p.BLUE, "dots"), (p.GREEN, "stripes"), (p.YELLOW, "checks"),
-             (PURPLE, "stars"), (p.ORANGE, "zigzag"), (p.TEAL, "stripes"), (p.PINK, "spots")]
+BOW_CUTS = [
+    "round",
+    "sharp",
+    "butterfly",
+    "round",
+    "sharp",
+    "butterfly",
+    "round",
+    "sharp",
+]
+BOW_LOOKS = [
+    (p.RED, ""),
+    (p.BLUE, "dots"),
+    (p.GREEN, "stripes"),
+    (p.YELLOW, "checks"),
+    (PURPLE, "stars"),
+    (p.ORANGE, "zigzag"),
+    (p.TEAL, "stripes"),
+    (p.PINK, "spots"),
+]
 
 
 def bow_drawing(doc, colour, kind, shape):
@@ -257,14 +512,40 @@ def bow_drawing(doc, colour, kind, shape):
     look = pattern(kind, colour) if kind != "stripes" else stripes(WHITE, 14, 5, 30)
     for side in (-1, 1):
         if shape == "round":
-            wing = smooth([(148, 66), (148 + side * 44, 44), (148 + side * 50, 88)], tension=0.8)
+            wing = smooth(
+                [(148, 66), (148 + side * 44, 44), (148 + side * 50, 88)], tension=0.8
+            )
         elif shape == "sharp":
-            wing = smooth([(148, 66), (148 + side * 48, 40), (148 + side * 40, 66), (148 + side * 48, 92)], tension=0.15)
+            wing = smooth(
+                [
+                    (148, 66),
+                    (148 + side * 48, 40),
+                    (148 + side * 40, 66),
+                    (148 + side * 48, 92),
+                ],
+                tension=0.15,
+            )
         else:
-            wing = smooth([(148, 66), (148 + side * 30, 38), (148 + side * 52, 56), (148 + side * 46, 84),
-                           (148 + side * 24, 92)], tension=0.6)
+            wing = smooth(
+                [
+                    (148, 66),
+                    (148 + side * 30, 38),
+                    (148 + side * 52, 56),
+                    (148 + side * 46, 84),
+                    (148 + side * 24, 92),
+                ],
+                tension=0.6,
+            )
         parts.append(shaded(doc, wing, colour, width=4, inside=look))
-    parts.append(shaded(doc, rounded_rect(137, 54, 22, 24, 8), p.shade(colour, 0.18), width=4, glossy=0.3))
+    parts.append(
+        shaded(
+            doc,
+            rounded_rect(137, 54, 22, 24, 8),
+            p.shade(colour, 0.18),
+            width=4,
+            glossy=0.3,
+        )
+    )
     return group(*parts)
 
 
@@ -273,28 +554,67 @@ def garment(kind, n):
     i = n - 1
     if kind == "shirt":
         colour, look = SHIRT_LOOKS[i]
-        return lambda d, drop=0: shirt_drawing(d, colour, look, SHIRT_CUTS[i], drop), (20, 50, 276, 244)
+        return lambda d, drop=0: shirt_drawing(d, colour, look, SHIRT_CUTS[i], drop), (
+            20,
+            50,
+            276,
+            244,
+        )
     if kind == "pants":
         colour, look = PANTS_LOOKS[i]
-        return lambda d, drop=0: pants_drawing(d, colour, look, PANTS_CUTS[i]), (60, 190, 236, 390)
+        return lambda d, drop=0: pants_drawing(d, colour, look, PANTS_CUTS[i]), (
+            60,
+            190,
+            236,
+            390,
+        )
     if kind == "coat":
         colour, look = COAT_LOOKS[i]
-        return lambda d, drop=0: coat_drawing(d, colour, look, COAT_CUTS[i], drop), (14, 40, 282, 312)
+        return lambda d, drop=0: coat_drawing(d, colour, look, COAT_CUTS[i], drop), (
+            14,
+            40,
+            282,
+            312,
+        )
     if kind == "apron":
         colour, look = APRON_LOOKS[i]
-        return lambda d, drop=0: apron_drawing(d, colour, look, APRON_CUTS[i], drop), (76, 48, 220, 302)
+        return lambda d, drop=0: apron_drawing(d, colour, look, APRON_CUTS[i], drop), (
+            76,
+            48,
+            220,
+            302,
+        )
     colour, look = BOW_LOOKS[i]
-    return lambda d, drop=0: bow_drawing(d, colour, look, BOW_CUTS[i]), (96, 34, 200, 98)
+    return lambda d, drop=0: bow_drawing(d, colour, look, BOW_CUTS[i]), (
+        96,
+        34,
+        200,
+        98,
+    )
 
 
 # Where the scene puts each worn picture (centre in body space, y up) and its size.
-PLACES = {"shirt": ((146, 242), (280, 200)), "pants": ((150, 97), (200, 200)), "coat": ((146, 220), (290, 250)),
-          "apron": ((159, 216), (190, 240)), "bow": ((159, 324), (110, 60))}
-FILES = {"shirt": "phase10_Shirt_", "pants": "phase10_Pent_", "coat": "phase10_Coat_", "apron": "phase10_appron_",
-         "bow": "phase10_bow_"}
-THUMBS = {"shirt": ("phase10_shirtThumb_", 136, 120, 10, 91), "pants": ("phase10_pentThumb_", 180, 160, 0, 130),
-          "coat": ("phase10_CoatThumb_", 180, 160, 9, 158), "apron": ("phase10_appronThumb_", 136, 120, 4, 97),
-          "bow": ("phase10_BowThumb_", 136, 120, 23, 110)}
+PLACES = {
+    "shirt": ((146, 242), (280, 200)),
+    "pants": ((150, 97), (200, 200)),
+    "coat": ((146, 220), (290, 250)),
+    "apron": ((159, 216), (190, 240)),
+    "bow": ((159, 324), (110, 60)),
+}
+FILES = {
+    "shirt": "phase10_Shirt_",
+    "pants": "phase10_Pent_",
+    "coat": "phase10_Coat_",
+    "apron": "phase10_appron_",
+    "bow": "phase10_bow_",
+}
+THUMBS = {
+    "shirt": ("phase10_shirtThumb_", 136, 120, 10, 91),
+    "pants": ("phase10_pentThumb_", 180, 160, 0, 130),
+    "coat": ("phase10_CoatThumb_", 180, 160, 9, 158),
+    "apron": ("phase10_appronThumb_", 136, 120, 4, 97),
+    "bow": ("phase10_BowThumb_", 136, 120, 23, 110),
+}
 COUNTS = {"shirt": 7, "pants": 7, "coat": 7, "apron": 8, "bow": 8}
 
 
@@ -336,7 +656,14 @@ def body():
 
 def default_shirt():
     doc = Doc(280, 200)
-    doc.add(cut(280, 200, (147, 240), shirt_drawing(doc, WHITE, "", (150, "round", False, True))))
+    doc.add(
+        cut(
+            280,
+            200,
+            (147, 240),
+            shirt_drawing(doc, WHITE, "", (150, "round", False, True)),
+        )
+    )
     return doc
 
 
@@ -350,7 +677,10 @@ def default_pants():
 def shoes():
     doc = Doc(200, 70)
     for cx in (62, 132):
-        shoe = smooth([(cx - 30, 20), (cx + 18, 16), (cx + 36, 40), (cx + 34, 58), (cx - 34, 58)], tension=0.5)
+        shoe = smooth(
+            [(cx - 30, 20), (cx + 18, 16), (cx + 36, 40), (cx + 34, 58), (cx - 34, 58)],
+            tension=0.5,
+        )
         doc.add(shaded(doc, shoe, p.OUTLINE if False else "#7a4a2e", width=4))
         doc.add(flat(rounded_rect(cx - 34, 54, 70, 8, 4), p.CREAM))
     return doc
@@ -358,13 +688,39 @@ def shoes():
 
 def room():
     doc = Doc(768, 1024)
-    doc.add(wall(doc, 0, 0, 768, 800, base=p.tint(p.PINK, 0.75), stripe=p.tint(p.PINK, 0.6)))
+    doc.add(
+        wall(doc, 0, 0, 768, 800, base=p.tint(p.PINK, 0.75), stripe=p.tint(p.PINK, 0.6))
+    )
     doc.add(wood_floor(doc, 0, 794, 768, 230))
-    doc.add(el("ellipse", cx="392", cy="900", rx="230", ry="60", fill=p.tint(p.YELLOW, 0.45)))
-    doc.add(el("ellipse", cx="392", cy="900", rx="190", ry="44", fill=p.tint(p.YELLOW, 0.25)))
+    doc.add(
+        el(
+            "ellipse",
+            cx="392",
+            cy="900",
+            rx="230",
+            ry="60",
+            fill=p.tint(p.YELLOW, 0.45),
+        )
+    )
+    doc.add(
+        el(
+            "ellipse",
+            cx="392",
+            cy="900",
+            rx="190",
+            ry="44",
+            fill=p.tint(p.YELLOW, 0.25),
+        )
+    )
     for i, colour in enumerate(p.MAIN):  # a bunting of winner's flags
         x = 260 + i * 58
-        doc.add(el("path", d=f"M {x} 120 L {x + 50} 124 L {x + 25} 168 Z", fill=p.tint(colour, 0.2)))
+        doc.add(
+            el(
+                "path",
+                d=f"M {x} 120 L {x + 50} 124 L {x + 25} 168 Z",
+                fill=p.tint(colour, 0.2),
+            )
+        )
     doc.add(line([(250, 118), (740, 126)], 3, colour=p.tint(p.OUTLINE, 0.5)))
     doc.add(plant(560, 800, 70))
     return doc
@@ -383,13 +739,32 @@ def icon(kind, fit=None):
         from kit.tobi import toque  # noqa: F401  (the cap icon: a chef's toque shape)
 
         drawing = group(
-            shaded(doc, smooth([(-22, 8), (-26, -16), (-8, -24), (0, -28), (10, -24), (26, -16), (22, 8)], 0.8), WHITE, width=3),
+            shaded(
+                doc,
+                smooth(
+                    [
+                        (-22, 8),
+                        (-26, -16),
+                        (-8, -24),
+                        (0, -28),
+                        (10, -24),
+                        (26, -16),
+                        (22, 8),
+                    ],
+                    0.8,
+                ),
+                WHITE,
+                width=3,
+            ),
             shaded(doc, rounded_rect(-22, 4, 44, 14, 5), WHITE, width=3, glossy=0),
         )
     else:
         n = {"shirt": 1, "pants": 2, "coat": 1, "apron": 3, "bow": 1}[kind]
         draw, box = garment(kind, n)
-        drawing = group(fitted(doc, draw(doc), box, 56, 56, 0, 56, 2), transform="translate(-28 -28)")
+        drawing = group(
+            fitted(doc, draw(doc), box, 56, 56, 0, 56, 2),
+            transform="translate(-28 -28)",
+        )
     doc.add(round_button(doc, 47, 47, 44, p.SKY, drawing=drawing, floor=False))
     return doc
 
@@ -399,7 +774,17 @@ def paging(direction):
     doc = Doc(84, 60)
     from kit.buttons import pill_button
 
-    doc.add(pill_button(doc, 4, 4, 76, 52, p.ORANGE, drawing=group(arrow(16, 1), transform=f"rotate({90 * direction})")))
+    doc.add(
+        pill_button(
+            doc,
+            4,
+            4,
+            76,
+            52,
+            p.ORANGE,
+            drawing=group(arrow(16, 1), transform=f"rotate({90 * direction})"),
+        )
+    )
     return doc
 
 
@@ -448,10 +833,14 @@ def pictures():
         "phase10_Shirt_8.png": default_shirt,
         "phase10_pent_thumb_7.png": default_pants,
     }
-    for k, kind in enumerate(["cap", "shirt", "pants", "coat", "apron", "bow"], start=1):
+    for k, kind in enumerate(
+        ["cap", "shirt", "pants", "coat", "apron", "bow"], start=1
+    ):
         table[f"phase10_panel_tool_{k}.png"] = lambda kind=kind: icon(kind)
     for kind, count in COUNTS.items():
         for n in range(1, count + 1):
             table[f"{FILES[kind]}{n}.png"] = lambda kind=kind, n=n: worn(kind, n)
-            table[f"{THUMBS[kind][0]}{n}.png"] = lambda kind=kind, n=n: thumbnail(kind, n)
+            table[f"{THUMBS[kind][0]}{n}.png"] = lambda kind=kind, n=n: thumbnail(
+                kind, n
+            )
     return table

@@ -10,7 +10,11 @@ from kit.shapes import ellipse, shaded, smooth
 from kit.svg import Doc, el, group, num
 from pictures import bakery, decor
 
-OVERLAY_CENTRE = {3: (267, 100), 4: (252, 135), 5: (251, 204)}  # from the lower-left corner
+OVERLAY_CENTRE = {
+    3: (267, 100),
+    4: (252, 135),
+    5: (251, 204),
+}  # from the lower-left corner
 BUTTON = {1: p.GREEN, 2: p.RED, 3: p.TEAL, 4: p.ORANGE, 5: p.YELLOW}
 
 
@@ -18,23 +22,62 @@ def pizza():
     """phase9_pizza.png: 520x240, oval cheese pizza filling the picture, cheese radii 230x100."""
     doc = Doc(520, 240)
     cx, cy = 260, 120
-    doc.add(shaded(doc, ellipse(cx, cy, 256, 116), bakery.CRUST, dark=bakery.CRUST_DARK, width=4.5))
-    doc.add(el("ellipse", cx=num(cx), cy=num(cy - 3), rx="238", ry="104", fill="#d8443c"))
+    doc.add(
+        shaded(
+            doc,
+            ellipse(cx, cy, 256, 116),
+            bakery.CRUST,
+            dark=bakery.CRUST_DARK,
+            width=4.5,
+        )
+    )
+    doc.add(
+        el("ellipse", cx=num(cx), cy=num(cy - 3), rx="238", ry="104", fill="#d8443c")
+    )
     rng = random.Random(4)
     cheese = []
     for i in range(28):
         a = math.radians(360 * i / 28)
         k = 1 - rng.uniform(0, 0.07)
         cheese.append((cx + 230 * k * math.cos(a), cy - 3 + 100 * k * math.sin(a)))
-    doc.add(shaded(doc, smooth(cheese, tension=0.9), "#ffd65c", dark="#f2b93c", width=0, glossy=0.35))
+    doc.add(
+        shaded(
+            doc,
+            smooth(cheese, tension=0.9),
+            "#ffd65c",
+            dark="#f2b93c",
+            width=0,
+            glossy=0.35,
+        )
+    )
     for _ in range(22):  # bubbles and browned spots of the baked cheese
         x, y = cx + rng.uniform(-190, 190), cy + rng.uniform(-75, 75)
         if ((x - cx) / 200) ** 2 + ((y - cy) / 85) ** 2 < 1:
             r = rng.uniform(6, 14)
-            doc.add(el("ellipse", cx=num(x), cy=num(y), rx=num(r), ry=num(r * 0.6), fill=rng.choice(["#ffe48a", "#f0b040", "#fff0b0"])))
+            doc.add(
+                el(
+                    "ellipse",
+                    cx=num(x),
+                    cy=num(y),
+                    rx=num(r),
+                    ry=num(r * 0.6),
+                    fill=rng.choice(["#ffe48a", "#f0b040", "#fff0b0"]),
+                )
+            )
     for a in range(0, 360, 30):  # crust highlights
-        x, y = cx + 246 * math.cos(math.radians(a)), cy + 110 * math.sin(math.radians(a))
-        doc.add(el("ellipse", cx=num(x), cy=num(y), rx="8", ry="4", fill=p.tint(bakery.CRUST, 0.4)))
+        x, y = cx + 246 * math.cos(math.radians(a)), cy + 110 * math.sin(
+            math.radians(a)
+        )
+        doc.add(
+            el(
+                "ellipse",
+                cx=num(x),
+                cy=num(y),
+                rx="8",
+                ry="4",
+                fill=p.tint(bakery.CRUST, 0.4),
+            )
+        )
     return doc
 
 
@@ -74,9 +117,22 @@ def item_button(k, j):
     else:
         draw, size = decor.GARNISH[k][j - 1]
         scale = 2.0 if k == 4 else 2.4
-        spots = [(0, 0)] if k == 4 else [(-20, -14), (18, -16), (0, 16), (-24, 18), (24, 14)]
-        drawing = group(*(draw(doc, x, y, size * (scale if k == 4 else 1.2), 25 * i) for i, (x, y) in enumerate(spots)))
-    doc.add(round_button(doc, 75, 72, 68, p.tint(BUTTON[k], 0.35), drawing=drawing, floor=False))
+        spots = (
+            [(0, 0)]
+            if k == 4
+            else [(-20, -14), (18, -16), (0, 16), (-24, 18), (24, 14)]
+        )
+        drawing = group(
+            *(
+                draw(doc, x, y, size * (scale if k == 4 else 1.2), 25 * i)
+                for i, (x, y) in enumerate(spots)
+            )
+        )
+    doc.add(
+        round_button(
+            doc, 75, 72, 68, p.tint(BUTTON[k], 0.35), drawing=drawing, floor=False
+        )
+    )
     return doc
 
 
@@ -85,5 +141,9 @@ def pictures():
     for k in range(1, 6):
         for j in range(1, 6):
             table[f"Tool_{k}_{j}_thumb.png"] = lambda k=k, j=j: item_button(k, j)
-            table[f"Tool_{k}_use_{j}.png"] = (lambda k=k, j=j: piece(k, j)) if k <= 2 else (lambda k=k, j=j: overlay(k, j))
+            table[f"Tool_{k}_use_{j}.png"] = (
+                (lambda k=k, j=j: piece(k, j))
+                if k <= 2
+                else (lambda k=k, j=j: overlay(k, j))
+            )
     return table

@@ -8,7 +8,16 @@ from kit.buttons import round_button
 from kit.export import Blank
 from kit.rooms import rect, shelf, tiles, wall
 from kit.shadow import ground
-from kit.shapes import circle, ellipse, flat, line, polygon, rounded_rect, shaded, smooth
+from kit.shapes import (
+    circle,
+    ellipse,
+    flat,
+    line,
+    polygon,
+    rounded_rect,
+    shaded,
+    smooth,
+)
 from kit.svg import Doc, el, group, num
 from pictures import decor
 
@@ -25,7 +34,15 @@ def kitchen_wall():
     doc.add(shelf(560, top + 250, 170, jars=(p.ORANGE, p.PINK)))
     for x in (330, 380, 430):  # utensils hanging on a rail
         doc.add(line([(x, top + 300), (x, top + 360)], 4, p.STEEL_DARK))
-        doc.add(el("circle", cx=num(x), cy=num(top + 370), r="12", fill=p.tint(p.STEEL, 0.3)))
+        doc.add(
+            el(
+                "circle",
+                cx=num(x),
+                cy=num(top + 370),
+                r="12",
+                fill=p.tint(p.STEEL, 0.3),
+            )
+        )
     doc.add(rect(300, top + 292, 160, 8, p.shade(p.STEEL, 0.1), rx="4"))
     return doc
 
@@ -35,7 +52,13 @@ def table():
     doc = Doc(768, 1024)
     top, edge = 1024 - 524, 1024 - 230
     surface = doc.linear([(0, p.tint(p.WOOD, 0.25)), (1, p.WOOD)])
-    doc.add(el("path", d=f"M 0 {top + 30} Q 384 {top - 18} 768 {top + 30} L 768 {edge} L 0 {edge} Z", fill=surface))
+    doc.add(
+        el(
+            "path",
+            d=f"M 0 {top + 30} Q 384 {top - 18} 768 {top + 30} L 768 {edge} L 0 {edge} Z",
+            fill=surface,
+        )
+    )
     for i in range(1, 6):  # planks
         y = top + (edge - top) * i / 6
         doc.add(line([(0, y + 8), (768, y + 8)], 2, p.shade(p.WOOD, 0.08)))
@@ -60,7 +83,11 @@ def plate():
 def board():
     """phase9_upside-pannle.png: the wooden board behind the category column, x 0..110."""
     doc = Doc(126, 456)
-    doc.add(shaded(doc, rounded_rect(4, 4, 104, 448, 26), p.tint(p.WOOD, 0.1), depth=8, width=4))
+    doc.add(
+        shaded(
+            doc, rounded_rect(4, 4, 104, 448, 26), p.tint(p.WOOD, 0.1), depth=8, width=4
+        )
+    )
     for y in (110, 220, 330):
         doc.add(line([(20, y), (90, y)], 2, p.shade(p.WOOD, 0.1)))
     return doc
@@ -69,8 +96,26 @@ def board():
 def panel():
     """phase9_down-side-pannle.png: the item panel at the bottom."""
     doc = Doc(740, 170)
-    doc.add(shaded(doc, rounded_rect(4, 10, 732, 156, 40), p.tint(p.WOOD, 0.1), depth=8, width=4.5))
-    doc.add(el("rect", x="24", y="28", width="692", height="120", rx="30", fill=p.tint(p.CREAM, 0.3)))
+    doc.add(
+        shaded(
+            doc,
+            rounded_rect(4, 10, 732, 156, 40),
+            p.tint(p.WOOD, 0.1),
+            depth=8,
+            width=4.5,
+        )
+    )
+    doc.add(
+        el(
+            "rect",
+            x="24",
+            y="28",
+            width="692",
+            height="120",
+            rx="30",
+            fill=p.tint(p.CREAM, 0.3),
+        )
+    )
     return doc
 
 
@@ -89,9 +134,15 @@ def paging(size, up, pale, rows=None):
     cy = h - (y0 + y1) / 2
     k = (y1 - y0) / 2 - 4
     sign = -1 if up else 1
-    pts = [(w / 2 - 36, cy - sign * k * 0.1), (w / 2 - 14, cy - sign * k * 0.1), (w / 2 - 14, cy - sign * k),
-           (w / 2 + 14, cy - sign * k), (w / 2 + 14, cy - sign * k * 0.1), (w / 2 + 36, cy - sign * k * 0.1),
-           (w / 2, cy + sign * k)]
+    pts = [
+        (w / 2 - 36, cy - sign * k * 0.1),
+        (w / 2 - 14, cy - sign * k * 0.1),
+        (w / 2 - 14, cy - sign * k),
+        (w / 2 + 14, cy - sign * k),
+        (w / 2 + 14, cy - sign * k * 0.1),
+        (w / 2 + 36, cy - sign * k * 0.1),
+        (w / 2, cy + sign * k),
+    ]
     fill = "#f6fbff" if pale else p.ORANGE
     doc.add(shaded(doc, polygon(pts), fill, dark="#dbe6f2" if pale else None, width=4))
     return doc
@@ -112,8 +163,18 @@ def pizza_button(k):
     """Tool_k_1_mainThumb.png: a 130x96 rounded button with the category's picture."""
     doc = Doc(130, 96)
     colours = {1: p.GREEN, 2: p.RED, 3: p.TEAL, 4: p.ORANGE, 5: p.YELLOW}
-    doc.add(shaded(doc, rounded_rect(5, 5, 120, 86, 26), p.WHITE, dark="#e6ecf2", width=4.5))
-    doc.add(shaded(doc, rounded_rect(13, 13, 104, 70, 20), p.tint(colours[k], 0.45), width=0, glossy=0.3))
+    doc.add(
+        shaded(doc, rounded_rect(5, 5, 120, 86, 26), p.WHITE, dark="#e6ecf2", width=4.5)
+    )
+    doc.add(
+        shaded(
+            doc,
+            rounded_rect(13, 13, 104, 70, 20),
+            p.tint(colours[k], 0.45),
+            width=0,
+            glossy=0.3,
+        )
+    )
     doc.add(decor.pizza_category_icon(doc, k, 65, 48))
     return doc
 

@@ -232,7 +232,7 @@ TEST(DressUp, AFailedSaveSharesNothingAndKeepsTheEarlierPicture)
 TEST(DressUp, TheGlanceFollowsTheHeightOfTheTappedThumbnail)
 {
     const std::pair<float, const char*> cases[] = {
-        {720, "up_East_happy"},   {700, "down_East_happy"}, {701, "up_East_happy"},  {699, "right_idle_happy"},
+        {720, "up_East_happy"},    {700, "down_East_happy"},  {701, "up_East_happy"},   {699, "right_idle_happy"},
         {480, "right_idle_happy"}, {429, "right_idle_happy"}, {428, "down_East_happy"}, {240, "down_East_happy"},
     };
     for (auto [y, look] : cases)
@@ -250,10 +250,9 @@ TEST(DressUp, TwoItemsWithinTheCooldownGetTwoSparklesAndOnePraise)
     r.tapThumbnail(Pants, 2);
     r.p.wait(0.75);
     int sparkles = 0, praise = 0;
-    const std::vector<std::string> lines = {"FABULOUS .mp3",       "GREAT CHOICE .mp3",     "I LOVED IT.mp3",
-                                            "SUPER COOL .mp3",     "SUPERB.mp3",            "THAT'S AWESOM .mp3",
-                                            "THAT'S PERFECT .mp3", "THAT'S SUITS YOU .mp3", "WOW .mp3",
-                                            "sWONDERFUL.mp3"};
+    const std::vector<std::string> lines = {
+        "FABULOUS .mp3",      "GREAT CHOICE .mp3",   "I LOVED IT.mp3",        "SUPER COOL .mp3", "SUPERB.mp3",
+        "THAT'S AWESOM .mp3", "THAT'S PERFECT .mp3", "THAT'S SUITS YOU .mp3", "WOW .mp3",        "sWONDERFUL.mp3"};
     for (size_t i = before; i < r.p.events.size(); ++i) {
         const auto& e = r.p.events[i];
         sparkles += e.kind == "effect" && e.name == "3. sparkle for bottom.mp3";
