@@ -141,8 +141,9 @@ void DecorationTray::buildRows()
         float scale = k == 1 ? setup_.firstRowScale : setup_.itemScale;
         float width = 4 * setup_.rowSpacing;
         for (int j = 1; j <= 5; ++j) {
-            auto item = MenuItemImage::create(fmt::sprintf(setup_.itemPicture, k, j),
-                                              fmt::sprintf(setup_.itemPicture, k, j), hooks_.onItem);
+            std::string picture = k == 4 && setup_.creamRowPicture ? fmt::sprintf(setup_.creamRowPicture, 4, 1, j)
+                                                                   : fmt::sprintf(setup_.itemPicture, k, j);
+            auto item = MenuItemImage::create(picture, picture, hooks_.onItem);
             item->setTag(190 + 10 * k + j);
             item->setScale(scale);
             menu->addChild(item);

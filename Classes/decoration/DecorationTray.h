@@ -25,6 +25,8 @@ struct TraySetup {
     float pulseHigh, pulseLow;
     bool menuArrows;         // cake: image items acting at release; pizza: sprites at touch begin
     const char* itemPicture; // "%d_%d": category k, item j
+    // The cake's cream row shows the patterns of the cream colour: "%d_%d_%d" with (4, 1, j).
+    const char* creamRowPicture = nullptr;
     float firstRowScale, itemScale;
     float rowSpacing;
     std::optional<std::pair<float, float>> band; // pizza: the visible y band of the column

@@ -48,6 +48,7 @@ const TraySetup kTray{
     .pulseLow = 0.9f,
     .menuArrows = true,
     .itemPicture = "Ph5_%d_thumb_%d.png",
+    .creamRowPicture = "Ph5_%d_thumb_%d_%d.png",
     .firstRowScale = 0.82f,
     .itemScale = 0.8f,
     .rowSpacing = 40,
