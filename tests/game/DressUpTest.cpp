@@ -199,10 +199,12 @@ TEST(DressUp, TapsInTheFirstHalfSecondLeaveOneListOrNone)
         r.p.wait(0.6);
         for (int list = 0; list < kCategoryCount; ++list)
             EXPECT_EQ(r.room->wardrobeList[list]->isVisible(), list == c.shownList) << c.what << ", list " << list;
-        if (c.shownList == Cap)
+        if (c.shownList == Cap) {
             EXPECT_EQ(r.p.count("effect", "Other button.mp3"), 0) << "no paging without a list";
-        if (c.shownList >= 0)
+        }
+        if (c.shownList >= 0) {
             EXPECT_TRUE(r.enabled(static_cast<Category>(c.shownList), 1)) << c.what << ": on its first page";
+        }
     }
 }
 
