@@ -1,0 +1,109 @@
+#pragma once
+// Playing the arcade levels by touches: the way in from the title, what is on the screen, and
+// a finger that keeps Tobi under the fruit.
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Play.h"
+
+namespace test {
+
+// The game's assets; while they hold no chef rig yet, a copy of them with a plain stand-in
+// rig beside (the rules need only its box and its "Basket" bone).
+inline std::string arcadeAssets()
+{
+    namespace fs = std::filesystem;
+    fs::path real = plum::defaultAssetsDir();
+    if (fs::exists(real / "Tobi_Pan.json"))
+        return {};
+    static fs::path overlay = [&] {
+        fs::path dir = fs::temp_directory_path() / ("plum-arcade-assets-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        for (auto& entry : fs::directory_iterator(real))
+            fs::copy(entry.path(), dir / entry.path().filename(), fs::copy_options::overwrite_existing);
+        for (auto& entry : fs::directory_iterator(PLUM_GAME_FIXTURES))
+            fs::copy(entry.path(), dir / entry.path().filename(), fs::copy_options::overwrite_existing);
+        return dir;
+    }();
+    return overlay.string();
+}
+
+inline plum::HarnessOptions arcadeOptions(uint64_t seed = 1)
+{
+    plum::HarnessOptions options;
+    options.assetsDir = arcadeAssets();
+    options.seed = seed;
+    return options;
+}
+
+struct Seen {
+    std::string file, text;
+    float x, y, width, height; // the box's centre and size on the screen
+    int opacity;
+    bool visible;
+};
+
+class Arcade : public Player {
+public:
+    explicit Arcade(uint64_t seed = 1) : Player(arcadeOptions(seed)) {}
+
+    // From the launch through the title and the level select into `level`; the clock then
+    // stands where the level's layer was made.
+    void enter(int level)
+    {
+        wait(3.5);
+        tap(484, 138);
+        waitFor("LevelScreen", 3);
+        wait(1.1);
+        for (int i = 1; i < level; ++i) {
+            tap(711, 556);
+            wait(0.3);
+        }
+        tap(384, 556);
+        wait(0.4);
+        entered = game.time();
+    }
+    // Seconds since the level's layer was made.
+    double sinceEntry() const { return game.time() - entered; }
+    void waitUntil(double sinceEntryTime) { wait(sinceEntryTime - sinceEntry()); }
+
+    std::vector<Seen> seen(const std::string& prefix) const
+    {
+        std::vector<Seen> out;
+        for (auto& n : game.nodes()) {
+            std::string file = n.value("file", ""), text = n.value("text", "");
+            if (file.rfind(prefix, 0) != 0 && text.rfind(prefix, 0) != 0)
+                continue;
+            auto& b = n["box"];
+            float w = b[2], h = b[3];
+            out.push_back({file, text, float(b[0]) + w / 2, float(b[1]) + h / 2, w, h, n["opacity"], n["visible"]});
+        }
+        return out;
+    }
+    std::optional<Seen> first(const std::string& prefix) const
+    {
+        auto all = seen(prefix);
+        if (all.empty())
+            return std::nullopt;
+        return all.front();
+    }
+    // Pictures and data files asked for and not there (sounds are counted apart).
+    int missingPictures() const
+    {
+        int n = 0;
+        for (auto& e : events)
+            if (e.kind == "missing" && e.name.find(".mp3") == std::string::npos)
+                ++n;
+        return n;
+    }
+    void down(float x, float y) { game.down(x, y), collect(); }
+    void move(float x, float y) { game.move(x, y), collect(); }
+    void up(float x, float y) { game.up(x, y), collect(); }
+
+    double entered = 0;
+};
+
+} // namespace test
