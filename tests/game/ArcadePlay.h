@@ -2,39 +2,35 @@
 // Playing the arcade levels by touches: the way in from the title, what is on the screen, and
 // a finger that keeps Tobi under the fruit.
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Play.h"
+#include "engine/render/Image.h"
 
 namespace test {
 
-// The game's assets; while they hold no chef rig yet, a copy of them with a plain stand-in
-// rig beside (the rules need only its box and its "Basket" bone).
-inline std::string arcadeAssets()
+// Until the engine has a picture decoder, pictures are read for their size alone (from the
+// PNG header), so that the boxes the rules test have their true sizes.
+inline std::optional<engine::Image> blankOfPngSize(const std::string& bytes)
 {
-    namespace fs = std::filesystem;
-    fs::path real = plum::defaultAssetsDir();
-    if (fs::exists(real / "Tobi_Pan.json"))
-        return {};
-    static fs::path overlay = [&] {
-        fs::path dir = fs::temp_directory_path() / ("plum-arcade-assets-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        for (auto& entry : fs::directory_iterator(real))
-            fs::copy(entry.path(), dir / entry.path().filename(), fs::copy_options::overwrite_existing);
-        for (auto& entry : fs::directory_iterator(PLUM_GAME_FIXTURES))
-            fs::copy(entry.path(), dir / entry.path().filename(), fs::copy_options::overwrite_existing);
-        return dir;
-    }();
-    return overlay.string();
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
+        return std::nullopt;
+    auto word = [&](size_t at) {
+        return int(uint8_t(bytes[at])) << 24 | int(uint8_t(bytes[at + 1])) << 16 | int(uint8_t(bytes[at + 2])) << 8 |
+               int(uint8_t(bytes[at + 3]));
+    };
+    engine::Image image{word(16), word(20), {}};
+    image.rgba.assign(size_t(image.width) * image.height * 4, 255);
+    return image;
 }
 
 inline plum::HarnessOptions arcadeOptions(uint64_t seed = 1)
 {
+    if (!engine::ImageCodec::instance().decode)
+        engine::ImageCodec::instance().decode = blankOfPngSize;
     plum::HarnessOptions options;
-    options.assetsDir = arcadeAssets();
     options.seed = seed;
     return options;
 }

@@ -20,9 +20,9 @@ bool isBomb(const Seen& s) { return s.file == "Ph2_fruit_1.png"; }
 template <class Done>
 bool play(Arcade& a, bool wantBomb, Done done, double limit = 90)
 {
-    a.down(kGrab[0], kGrab[1]);
-    float x = kGrab[0];
-    for (double t = 0; t < limit; t += 1.0 / 60) {
+    float x = a.first("Tobi_Pan.json")->x; // he stays where the last game left him
+    a.down(x, kGrab[1]);
+    for (double t = 0; t < limit; t += 3.0 / 60) {
         if (done())
             return true;
         std::optional<Seen> target;
@@ -31,13 +31,23 @@ bool play(Arcade& a, bool wantBomb, Done done, double limit = 90)
             if (falling(s) && isBomb(s) == wantBomb && s.y > 380 && (!target || s.y < target->y))
                 target = s;
         float want = target ? target->x : x;
-        for (auto& s : items)
-            if (!wantBomb && falling(s) && isBomb(s) && s.y > 280 && s.y < 600 && std::abs(s.x - want) < 110)
-                want = s.x < 384 ? s.x + 220 : s.x - 220;
+        // Keep 100 away from every bomb that is about to reach the basket.
+        auto safe = [&](float at) {
+            for (auto& s : items)
+                if (falling(s) && isBomb(s) && s.y > 330 && s.y < 640 && std::abs(s.x - at) < 100)
+                    return false;
+            return true;
+        };
+        if (!wantBomb && !safe(want)) {
+            float best = want;
+            for (float at = -100; at <= 868; at += 10)
+                if (safe(at) && (best == want || std::abs(at - want) < std::abs(best - want)))
+                    best = at;
+            want = best;
+        }
         if (want != x)
             a.move(x = want, kGrab[1]);
-        a.game.frame();
-        a.collect();
+        a.wait(3.0 / 60); // the catch test runs every 0.05 s
     }
     return done();
 }
@@ -54,15 +64,16 @@ int fruitInBasket(Arcade& a)
 {
     int n = 0;
     for (auto& s : a.seen("Ph2_fruit_"))
-        if (!falling(s) && s.y < 420)
+        if (!falling(s) && !isBomb(s) && s.y < 420)
             ++n;
     return n;
 }
 
+// The board stands in the middle of the screen, at whatever size it has grown to.
 bool popupShown(Arcade& a)
 {
-    auto replay = a.first("Setting_Replay.png");
-    return replay && std::abs(replay->x - kReplay[0]) < 30 && std::abs(replay->y - kReplay[1]) < 30;
+    auto board = a.first("phase4_popup.png");
+    return board && std::abs(board->x - 384) < 1 && std::abs(board->y - 512) < 1;
 }
 
 std::optional<Seen> label(Arcade& a, const std::string& text)
@@ -132,9 +143,12 @@ TEST(FruitCatching, TwentyFruitPileUpInTheBasketAndWin)
     EXPECT_TRUE(popupShown(a));
     EXPECT_EQ(a.count("effect", "WELL DONE .mp3"), 1);
     EXPECT_EQ(a.count("effect", "particle 2.mp3"), 1);
-    a.down(kGrab[0], kGrab[1]);
-    a.move(100, kGrab[1]);
-    a.up(100, kGrab[1]);
+    a.events.clear();
+    float chef = a.first("Tobi_Pan.json")->x;
+    a.down(chef, kGrab[1]);
+    a.move(chef - 100, kGrab[1]);
+    a.up(chef - 100, kGrab[1]);
+    EXPECT_FLOAT_EQ(a.first("Tobi_Pan.json")->x, chef);
     EXPECT_EQ(a.count("animation", "Remove_Basket_Left_Walk_up") + a.count("animation", "Remove_Basket_Arround_Left"),
               0)
         << "after the goal Tobi cannot be dragged";
@@ -144,7 +158,7 @@ TEST(FruitCatching, TwentyFruitPileUpInTheBasketAndWin)
     EXPECT_EQ(countShown(a), "0");
     EXPECT_EQ(fruitInBasket(a), 0);
     a.wait(6.5);
-    EXPECT_EQ(a.count("effect", "321 go.mp3"), 2);
+    EXPECT_EQ(a.count("effect", "321 go.mp3"), 1);
     EXPECT_FALSE(popupShown(a));
     a.events.clear();
     winByCatching(a);
@@ -168,16 +182,16 @@ TEST(FruitCatching, ABombEmptiesTheBasketKnocksTobiOverAndFails)
     EXPECT_TRUE(a.saw("effect", "5. BOMB COLLECT .mp3"));
 
     // Grabbed after the bomb, he stays put.
-    auto before = a.first("Tobi_Pan.json");
-    a.down(kGrab[0], kGrab[1]);
-    a.move(kGrab[0] - 200, kGrab[1]);
-    a.up(kGrab[0] - 200, kGrab[1]);
-    EXPECT_FLOAT_EQ(a.first("Tobi_Pan.json")->x, before->x);
+    float chef = a.first("Tobi_Pan.json")->x;
+    a.down(chef, kGrab[1]);
+    a.move(chef - 200, kGrab[1]);
+    a.up(chef - 200, kGrab[1]);
+    EXPECT_FLOAT_EQ(a.first("Tobi_Pan.json")->x, chef);
 
-    a.wait(1.95);
+    a.wait(2.05);
     EXPECT_TRUE(a.saw("effect", "6 . WHEN GET UP.mp3"));
     EXPECT_FALSE(popupShown(a));
-    a.wait(1.2);
+    a.wait(1.0);
     EXPECT_TRUE(popupShown(a));
     EXPECT_TRUE(label(a, "Level Failed"));
     EXPECT_EQ(a.count("effect", "AW LEVEL FAILED .mp3"), 1);
