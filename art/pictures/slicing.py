@@ -49,7 +49,7 @@ def hand():
             knuckles,
             shaded(doc, finger, p.SKIN, **skin),
             shaded(doc, thumb, p.SKIN, glossy=0, **skin),
-            transform="translate(13 12) rotate(-40)",
+            transform="translate(13 12) rotate(-34) scale(0.88)",
         )
     )
     return doc
