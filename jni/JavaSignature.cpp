@@ -14,10 +14,9 @@ JavaSignature JavaSignature::parse(std::string_view signature)
     std::string_view rest = signature.substr(at);
     if (rest == ")V")
         parsed.result = Result::Void;
-    else if (rest.size() > 3 && rest.starts_with(")L") && rest.ends_with(';'))
-        parsed.result = Result::Object;
-    else if (rest.size() > 2 && rest.starts_with(")["))
-        parsed.result = Result::Object;
+    else if ((rest.size() > 3 && rest.starts_with(")L") && rest.ends_with(';')) ||
+             (rest.size() > 2 && rest.starts_with(")[")))
+        parsed.result = Result::Object; // a class or an array
     return parsed;
 }
 

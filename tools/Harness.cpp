@@ -9,6 +9,9 @@
 #include "app/GameApplication.h"
 #include "app/NativeEntry.h"
 #include "engine/audio/Audio.h"
+#include "engine/backends/HostFolders.h"
+#include "engine/backends/PngCodec.h"
+#include "engine/backends/TtfRasterizer.h"
 #include "engine/core/Files.h"
 #include "engine/core/JavaCalls.h"
 #include "engine/core/Platform.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "engine/storage/Settings.h"
+#include "engine/widgets/Label.h"
 #include "services/Globals.h"
 #include "services/Navigation.h"
 #include "tools/HarnessDrawing.h"
@@ -69,7 +73,14 @@ Harness::Harness(HarnessOptions options) : drawing_(std::make_unique<Drawing>())
         ownsDataDir_ = true;
     }
     Director::instance().end();
-    Files::instance().setAssetRoot(options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir);
+    backends::PngCodec::install();
+    backends::TtfRasterizer::install();
+    std::string assets = options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir;
+    Files::instance().setAssetRoot(assets);
+    Label::clearFontFolders();
+    for (const std::string& folder :
+         backends::HostFolders::findFonts(backends::HostFolders::executableFolder(), assets))
+        Label::addFontFolder(folder);
     Files::instance().setWritablePath(dataDir_);
     Settings::instance().reload();
     Trace::instance().setClock([] { return Director::instance().time(); });

@@ -2,6 +2,7 @@
 // device, on a stepped clock, driven by one command a line on standard input and answering
 // each with one line of JSON.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -25,9 +26,12 @@ Arguments parseArguments(int argc, char** argv)
             a.options.dataDir = value();
         else if (flag == "--assets")
             a.options.assetsDir = value();
-        else if (flag == "--seed")
-            a.options.seed = std::stoull(value());
-        else if (flag == "--language")
+        else if (flag == "--seed") {
+            std::string text = value();
+            char* end = nullptr;
+            a.options.seed = std::strtoull(text.c_str(), &end, 10);
+            a.ok = a.ok && !text.empty() && *end == '\0';
+        } else if (flag == "--language")
             a.options.language = value();
         else
             a.ok = false;
@@ -104,7 +108,7 @@ nlohmann::json run(plum::Harness& game, const std::string& line)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     Arguments args = parseArguments(argc, argv);
     if (!args.ok) {
         std::fprintf(stderr,
@@ -125,4 +129,7 @@ int main(int argc, char** argv)
         std::cout << answer.dump() << std::endl;
     }
     return 0;
+} catch (const std::exception& e) {
+    std::fprintf(stderr, "plumbakery-drive: %s\n", e.what());
+    return 1;
 }

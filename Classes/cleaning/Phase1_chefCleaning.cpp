@@ -24,7 +24,10 @@ const PhaseSetup kSetup{
 
 engine::Handle<engine::Scene> Phase1_chefCleaning::scene() { return engine::sceneWith<Phase1_chefCleaning>(); }
 
-engine::Handle<Phase1_chefCleaning> Phase1_chefCleaning::create() { return engine::createInitialised<Phase1_chefCleaning>(); }
+engine::Handle<Phase1_chefCleaning> Phase1_chefCleaning::create()
+{
+    return engine::createInitialised<Phase1_chefCleaning>();
+}
 
 bool Phase1_chefCleaning::init()
 {

@@ -26,7 +26,10 @@ const PhaseSetup kSetup{
 
 engine::Handle<engine::Scene> Phase5_cakeDecoration::scene() { return engine::sceneWith<Phase5_cakeDecoration>(); }
 
-engine::Handle<Phase5_cakeDecoration> Phase5_cakeDecoration::create() { return engine::createInitialised<Phase5_cakeDecoration>(); }
+engine::Handle<Phase5_cakeDecoration> Phase5_cakeDecoration::create()
+{
+    return engine::createInitialised<Phase5_cakeDecoration>();
+}
 
 bool Phase5_cakeDecoration::init()
 {

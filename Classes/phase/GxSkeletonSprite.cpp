@@ -38,7 +38,8 @@ void GxSkeletonSprite::AttachBone(const char* name, float x, float y)
     bone = name ? skeletonNode->findBone(name) : nullptr;
     if (!bone) {
         logAssert("Argument must be non-NULL, Can not find Bone");
-        platformLog(LogLevel::Error, "", fmt::format("{} function:{} line:{}", "Classes/GxSkeletonSprite", "AttachBone", __LINE__));
+        platformLog(LogLevel::Error, "",
+                    fmt::format("{} function:{} line:{}", "Classes/GxSkeletonSprite", "AttachBone", __LINE__));
     }
     boneNameCopy = name ? name : "";
     boneName = boneNameCopy.c_str();

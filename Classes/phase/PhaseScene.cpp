@@ -4,8 +4,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "services/GoogleAnalytics.h"
 #include "services/Globals.h"
+#include "services/GoogleAnalytics.h"
 #include "services/demoClass.h"
 
 namespace plum {

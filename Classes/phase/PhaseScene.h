@@ -28,7 +28,7 @@ struct PhaseSetup {
     int particleZ = 200;
     std::optional<engine::Vec2> backArrow;
     std::optional<engine::Vec2> nextArrow;
-    bool storyOffset = true; // the dress-up phase's story pop-up has no I5_Height offsets
+    bool storyOffset = true;              // the dress-up phase's story pop-up has no I5_Height offsets
     const char* overBackground = nullptr; // a second picture laid over the background
     bool raised = false;                  // the whole layer moved up by I5_Height
     float panelDrop = 0;                  // the settings panel lowered by this much

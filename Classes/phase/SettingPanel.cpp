@@ -28,7 +28,7 @@ struct ItemSpec {
 };
 // Gear, home, music, vocal, share; positions in the menu's space.
 constexpr ItemSpec kItems[] = {
-    {1000, "Setting.png", {199, 650}}, {1001, "Menu.png", {199, 685}}, {1002, "SoundON.png", {199, 650}},
+    {1000, "Setting.png", {199, 650}}, {1001, "Menu.png", {199, 685}},  {1002, "SoundON.png", {199, 650}},
     {1003, "VocalON.png", {199, 650}}, {1004, "Share.png", {199, 400}},
 };
 } // namespace
@@ -141,7 +141,8 @@ void SettingPanel::ActionOnSettingPanel(Ref* sender)
     if (!item || item->getTag() != kHomeTag)
         return; // the dormant items never take a tap
     homeItem->stopAllActions();
-    item->runAction(sequence({scaleTo(0.2f, 1.2f * designScaleX(), 1.2f * designScaleY()), scaleTo(0.2f, designScale())}));
+    item->runAction(
+        sequence({scaleTo(0.2f, 1.2f * designScaleX(), 1.2f * designScaleY()), scaleTo(0.2f, designScale())}));
     DisabledPanel();
     if (beforeHome)
         beforeHome();

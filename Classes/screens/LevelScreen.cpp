@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "services/GoogleAnalytics.h"
 #include "services/Globals.h"
+#include "services/GoogleAnalytics.h"
 #include "services/Navigation.h"
 #include "services/demoClass.h"
 

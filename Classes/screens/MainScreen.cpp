@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
-#include "services/GoogleAnalytics.h"
 #include "services/Globals.h"
+#include "services/GoogleAnalytics.h"
 #include "services/Navigation.h"
 #include "services/PictureCapture.h"
 #include "services/demoClass.h"
@@ -103,7 +103,8 @@ void MainScreen::addPlate()
         sign->addChild(letter, 0);
         titleLetters[k - 1] = letter.get();
         float pause = 0.5f + 0.4f * k;
-        letter->runAction(repeatForever(sequence({delayTime(pause), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1.0f), delayTime(3.0f)})));
+        letter->runAction(
+            repeatForever(sequence({delayTime(pause), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1.0f), delayTime(3.0f)})));
     }
     auto cap = Sprite::create("Title_letter_cap.png");
     cap->setPosition(28, 183);
@@ -119,8 +120,14 @@ void MainScreen::addPlate()
     plate->runAction(easeBounceOut(moveTo(1.0f, plateRestPosition)));
     float sx = designScaleX(), sy = designScaleY();
     plate->runAction(repeatForever(sequence({
-        delayTime(2.0f), scaleTo(0.5f, 1.1f * sx, sy), scaleTo(0.5f, sx, 1.1f * sy), scaleTo(0.5f, sx, sy),
-        delayTime(2.0f), rotateTo(0.5f, -10), rotateTo(0.5f, 10), rotateTo(0.5f, 0),
+        delayTime(2.0f),
+        scaleTo(0.5f, 1.1f * sx, sy),
+        scaleTo(0.5f, sx, 1.1f * sy),
+        scaleTo(0.5f, sx, sy),
+        delayTime(2.0f),
+        rotateTo(0.5f, -10),
+        rotateTo(0.5f, 10),
+        rotateTo(0.5f, 0),
     })));
 }
 

@@ -34,6 +34,9 @@ void GoogleAnalytics::setTrackerWithTrackingId(const std::string& id)
     Java_org_vantor_lib_VantorGoogleAnalytics_setTrackerWithTrackingIdJni(id);
 }
 
-void GoogleAnalytics::sendScreen(const std::string& name) { Java_org_vantor_lib_VantorGoogleAnalytics_sendScreenJni(name); }
+void GoogleAnalytics::sendScreen(const std::string& name)
+{
+    Java_org_vantor_lib_VantorGoogleAnalytics_sendScreenJni(name);
+}
 
 } // namespace plum

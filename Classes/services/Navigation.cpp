@@ -37,7 +37,10 @@ engine::Handle<engine::Scene> build(Place place)
 
 } // namespace
 
-void Navigation::setFactory(Place place, Factory factory) { state().factories[static_cast<size_t>(place)] = std::move(factory); }
+void Navigation::setFactory(Place place, Factory factory)
+{
+    state().factories[static_cast<size_t>(place)] = std::move(factory);
+}
 
 bool Navigation::isChanging() { return pending(); }
 

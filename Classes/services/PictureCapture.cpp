@@ -1,13 +1,49 @@
 #include "services/PictureCapture.h"
 
+#include <vector>
+
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 
 namespace plum {
 
-bool capturePicture(engine::Node&, std::initializer_list<engine::Node*>)
+using namespace engine;
+
+bool capturePicture(Node& layer, std::initializer_list<Node*> hidden)
 {
-    engine::logError("picture capture is not available");
-    return false;
+    if (!Renderer::device()) {
+        logError(std::string(kSavedPicture) + " not written: nothing to draw it with");
+        return false;
+    }
+    // The window-sized canvas must not come on top of every picture held for nothing.
+    TextureCache::instance().removeUnusedTextures();
+    TextureCache::instance().removeAll();
+    Size window = Director::instance().winSize();
+    auto canvas = RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
+    std::vector<Node*> shown;
+    for (Node* node : hidden)
+        if (node && node->isVisible()) {
+            node->setVisible(false);
+            shown.push_back(node);
+        }
+    Scene* scene = Director::instance().runningScene();
+    float squeeze = scene ? scene->getScaleY() : 1.0f;
+    if (scene)
+        scene->setScaleY(1.0f); // the picture is whole even while a banner squeezes the scene
+    canvas->begin();
+    canvas->drawNode(layer);
+    canvas->end();
+    if (scene)
+        scene->setScaleY(squeeze);
+    for (Node* node : shown)
+        node->setVisible(true);
+    bool saved = canvas->saveToFile(Files::instance().writablePath() + kSavedPicture, false);
+    if (!saved)
+        logError(std::string(kSavedPicture) + " could not be written");
+    return saved;
 }
 
 } // namespace plum

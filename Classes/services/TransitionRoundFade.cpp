@@ -1,6 +1,7 @@
 #include "services/TransitionRoundFade.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 
 namespace plum {
@@ -14,8 +15,10 @@ engine::Handle<TransitionRoundFade> TransitionRoundFade::create(float duration, 
                                                                 engine::Color3B colour)
 {
     auto fade = engine::make<TransitionRoundFade>();
-    if (!fade->initWithDuration(duration, incoming, colour))
+    if (!fade->initWithDuration(duration, incoming, colour)) {
+        engine::logError("scene change refused: no new scene to fade to");
         return nullptr;
+    }
     return fade;
 }
 

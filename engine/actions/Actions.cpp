@@ -74,15 +74,9 @@ Handle<FiniteAction> animate(const std::vector<std::string>& files, float delayP
 
 Handle<FiniteAction> easeBackIn(Handle<FiniteAction> action) { return make<EaseAction>(action, ease::backIn); }
 Handle<FiniteAction> easeBackOut(Handle<FiniteAction> action) { return make<EaseAction>(action, ease::backOut); }
-Handle<FiniteAction> easeBackInOut(Handle<FiniteAction> action)
-{
-    return make<EaseAction>(action, ease::backInOut);
-}
+Handle<FiniteAction> easeBackInOut(Handle<FiniteAction> action) { return make<EaseAction>(action, ease::backInOut); }
 Handle<FiniteAction> easeBounceIn(Handle<FiniteAction> action) { return make<EaseAction>(action, ease::bounceIn); }
-Handle<FiniteAction> easeBounceOut(Handle<FiniteAction> action)
-{
-    return make<EaseAction>(action, ease::bounceOut);
-}
+Handle<FiniteAction> easeBounceOut(Handle<FiniteAction> action) { return make<EaseAction>(action, ease::bounceOut); }
 Handle<FiniteAction> easeBounceInOut(Handle<FiniteAction> action)
 {
     return make<EaseAction>(action, ease::bounceInOut);

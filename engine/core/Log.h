@@ -14,8 +14,7 @@ enum class LogLevel { Debug, Info, Warn, Error };
 void logLine(LogLevel level, const std::string& text);
 
 // The engine log, printf-formatted as the game's lines are written ("%d View Scale").
-template <class... Args>
-void log(const char* format, const Args&... args)
+template <class... Args> void log(const char* format, const Args&... args)
 {
     logLine(LogLevel::Debug, fmt::sprintf(format, args...));
 }

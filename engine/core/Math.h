@@ -15,8 +15,18 @@ struct Vec2 {
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator+=(Vec2 o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
     float length() const { return std::hypot(x, y); }
     float distance(Vec2 o) const { return (*this - o).length(); }
@@ -37,7 +47,11 @@ struct Rect {
     constexpr float maxY() const { return y + height; }
     constexpr Vec2 origin() const { return {x, y}; }
     constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
-    constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= maxX() && p.y >= y && p.y <= maxY(); }
+    // An empty box holds nothing: a node scaled to 0 cannot be hit.
+    constexpr bool contains(Vec2 p) const
+    {
+        return !empty() && p.x >= x && p.x <= maxX() && p.y >= y && p.y <= maxY();
+    }
     constexpr bool intersects(const Rect& o) const
     {
         return !(maxX() < o.x || o.maxX() < x || maxY() < o.y || o.maxY() < y);
@@ -75,8 +89,8 @@ struct Affine {
     // this after inner: (this * inner)(p) = this(inner(p))
     constexpr Affine operator*(const Affine& in) const
     {
-        return {a * in.a + c * in.b,   b * in.a + d * in.b,   a * in.c + c * in.d,
-                b * in.c + d * in.d,   a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
+        return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
+                b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
     }
     constexpr float determinant() const { return a * d - b * c; }
     // A degenerate map (a scale of 0 somewhere above) has no inverse: callers treat the
@@ -94,8 +108,10 @@ struct Affine {
                      apply({r.maxX(), r.maxY()})};
         float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
         for (auto& q : p) {
-            x0 = std::min(x0, q.x); x1 = std::max(x1, q.x);
-            y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
+            x0 = std::min(x0, q.x);
+            x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y);
+            y1 = std::max(y1, q.y);
         }
         return {x0, y0, x1 - x0, y1 - y0};
     }

@@ -25,16 +25,14 @@ private:
     mutable int refs_ = 0;
 };
 
-template <class T>
-class Handle {
+template <class T> class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) : object_(object) { grab(); }
     Handle(const Handle& other) : object_(other.object_) { grab(); }
     Handle(Handle&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-    template <class U>
-    Handle(const Handle<U>& other) : object_(other.get()) { grab(); }
+    template <class U> Handle(const Handle<U>& other) : object_(other.get()) { grab(); }
     ~Handle() { drop(); }
 
     Handle& operator=(Handle other) noexcept
@@ -64,14 +62,12 @@ private:
 };
 
 // The one way to make a counted object: make<Sprite>(...).
-template <class T, class... Args>
-Handle<T> make(Args&&... args)
+template <class T, class... Args> Handle<T> make(Args&&... args)
 {
     return Handle<T>(new T(std::forward<Args>(args)...));
 }
 
-template <class T, class U>
-Handle<T> handle_cast(const Handle<U>& from)
+template <class T, class U> Handle<T> handle_cast(const Handle<U>& from)
 {
     return Handle<T>(dynamic_cast<T*>(from.get()));
 }

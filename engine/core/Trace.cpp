@@ -25,10 +25,7 @@ std::vector<TraceEvent> Trace::take()
     return out;
 }
 
-void traceMissing(const std::string& what)
-{
-    Trace::instance().add({.kind = "missing", .name = what});
-}
+void traceMissing(const std::string& what) { Trace::instance().add({.kind = "missing", .name = what}); }
 
 void traceEvent(const std::string& kind, const std::string& name)
 {

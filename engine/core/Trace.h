@@ -9,13 +9,13 @@
 namespace engine {
 
 struct TraceEvent {
-    double t = 0;          // seconds since launch, on the engine clock
-    std::string kind;      // effect, stop, music, volume, animation, java, message, log, missing
+    double t = 0;     // seconds since launch, on the engine clock
+    std::string kind; // effect, stop, music, volume, animation, java, message, log, missing
     std::string name;
-    int id = -1;           // effect id (effect, stop)
-    int loop = -1;         // 0 or 1 (effect)
-    int track = -1;        // skeleton track (animation)
-    double value = 0;      // volume
+    int id = -1;                   // effect id (effect, stop)
+    int loop = -1;                 // 0 or 1 (effect)
+    int track = -1;                // skeleton track (animation)
+    double value = 0;              // volume
     std::vector<std::string> args; // java
 };
 

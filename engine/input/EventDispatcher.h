@@ -33,8 +33,7 @@ public:
     void clear();
 
 private:
-    template <class L>
-    struct Entry {
+    template <class L> struct Entry {
         Handle<L> listener;
         Node* node;
         bool paused = false;

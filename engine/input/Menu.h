@@ -33,8 +33,7 @@ private:
 
 class MenuItemImage : public MenuItem {
 public:
-    static Handle<MenuItemImage> create(const std::string& normal, const std::string& selected,
-                                        Callback fn = nullptr);
+    static Handle<MenuItemImage> create(const std::string& normal, const std::string& selected, Callback fn = nullptr);
     std::string file() const override;
     void setNormalImage(const std::string& file);
     void setSelectedImage(const std::string& file);

@@ -3,16 +3,26 @@
 // batches them. The real one draws with OpenGL ES 2 (backends/); the null one draws nothing
 // and serves the headless runs.
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
 class Texture;
 
 enum class BlendFactor : uint8_t {
-    Zero, One, SrcAlpha, OneMinusSrcAlpha, DstAlpha, OneMinusDstAlpha,
-    SrcColor, OneMinusSrcColor, DstColor, OneMinusDstColor
+    Zero,
+    One,
+    SrcAlpha,
+    OneMinusSrcAlpha,
+    DstAlpha,
+    OneMinusDstAlpha,
+    SrcColor,
+    OneMinusSrcColor,
+    DstColor,
+    OneMinusDstColor
 };
 
 struct BlendFunc {
@@ -23,8 +33,8 @@ struct BlendFunc {
 inline constexpr BlendFunc kBlendPremultiplied{};
 
 struct Vertex {
-    float x, y; // world (design) units
-    float u, v; // 0..1, v = 0 at the top row of the picture
+    float x, y;    // world (design) units
+    float u, v;    // 0..1, v = 0 at the top row of the picture
     Color4B color; // tint and opacity, not yet premultiplied
 };
 
@@ -44,6 +54,23 @@ public:
     virtual void popClip() = 0;
     // Everything drawn so far reaches its target.
     virtual void flush() = 0;
+
+    // Render targets: a texture that drawing can be turned into (render textures), one pixel
+    // per design unit. Its device storage lives as long as the texture. A renderer without a
+    // device has none: makeTarget is false and the rest does nothing.
+    virtual bool makeTarget(const Texture&) { return false; }
+    // Drawing goes into the target until the matching endTarget; targets nest.
+    virtual void beginTarget(const Texture&) {}
+    virtual void endTarget() {}
+    // Fills the whole current target (or the screen) with a premultiplied colour, whatever
+    // the clip and the colour mask.
+    virtual void clear(Color4F) {}
+    // The target's pixels, premultiplied, the top row first.
+    virtual std::optional<Image> readTarget(const Texture&) { return std::nullopt; }
+
+    // The renderer that owns the drawing device, if one is up (the host's, or a test's).
+    static Renderer* device();
+    static void setDevice(Renderer* renderer);
 };
 
 class NullRenderer : public Renderer {

@@ -12,6 +12,16 @@ ImageCodec& ImageCodec::instance()
 
 Texture::Texture(std::string name, Image image) : name_(std::move(name)), image_(std::move(image)) { measure(); }
 
+Handle<Texture> Texture::onDevice(std::string name, int width, int height)
+{
+    auto texture = make<Texture>(std::move(name), Image{});
+    texture->image_.width = std::max(width, 0);
+    texture->image_.height = std::max(height, 0);
+    texture->deviceOnly_ = true;
+    texture->visibleBox_ = {0, 0, float(texture->image_.width), float(texture->image_.height)};
+    return texture;
+}
+
 Texture::~Texture()
 {
     if (onDestroy)
@@ -21,6 +31,7 @@ Texture::~Texture()
 void Texture::setImage(Image image)
 {
     image_ = std::move(image);
+    deviceOnly_ = false;
     ++revision_;
     measure();
 }
@@ -36,8 +47,10 @@ void Texture::measure()
             if (a != 255)
                 opaque = false;
             if (a != 0) {
-                x0 = std::min(x0, x); x1 = std::max(x1, x);
-                y0 = std::min(y0, y); y1 = std::max(y1, y);
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
             }
         }
     opaque_ = opaque;

@@ -14,6 +14,10 @@ class Texture : public Ref {
 public:
     Texture(std::string name, Image image);
     ~Texture() override;
+    // A picture whose pixels live only on the device (render targets): never opaque, and
+    // visible everywhere, as what is drawn into it is not known here.
+    static Handle<Texture> onDevice(std::string name, int width, int height);
+    bool deviceOnly() const { return deviceOnly_; }
 
     const std::string& name() const { return name_; }
     int width() const { return image_.width; }
@@ -39,6 +43,7 @@ private:
     std::string name_;
     Image image_;
     bool opaque_ = false;
+    bool deviceOnly_ = false;
     Rect visibleBox_;
     unsigned revision_ = 1;
 };

@@ -26,16 +26,14 @@ public:
 };
 
 // A new layer that has run its init(), or null when init() failed.
-template <class T>
-Handle<T> createInitialised()
+template <class T> Handle<T> createInitialised()
 {
     auto layer = make<T>();
     return layer->init() ? layer : nullptr;
 }
 
 // A new scene holding a new, initialised layer of type T.
-template <class T>
-Handle<Scene> sceneWith()
+template <class T> Handle<Scene> sceneWith()
 {
     auto scene = Scene::create();
     if (auto layer = createInitialised<T>())

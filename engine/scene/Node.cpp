@@ -164,15 +164,9 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const
 
 Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
 
-Rect Node::getBoundingBox() const
-{
-    return nodeToParentTransform().applyToRect(contentBox());
-}
+Rect Node::getBoundingBox() const { return nodeToParentTransform().applyToRect(contentBox()); }
 
-Rect Node::boxInWorld() const
-{
-    return nodeToWorldTransform().applyToRect(contentBox());
-}
+Rect Node::boxInWorld() const { return nodeToWorldTransform().applyToRect(contentBox()); }
 
 void Node::onEnter()
 {
@@ -239,7 +233,8 @@ void Node::unscheduleAllCallbacks() { scheduler().unscheduleAll(this); }
 
 void Node::scheduleUpdate()
 {
-    scheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, !running_ || paused_);
+    scheduler().scheduleUpdate(
+        this, [this](float dt) { update(dt); }, !running_ || paused_);
 }
 
 void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }

@@ -59,7 +59,11 @@ public:
     Size getContentSize() const { return contentSize_; }
     void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy)
+    {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     float getScale() const { return scaleX_; }
@@ -106,28 +110,21 @@ public:
     int getNumberOfRunningActions() const;
 
     // Timers, known by their member function: scheduleOnce(&Phase::startVocal, 4.0f).
-    template <class T>
-    void scheduleOnce(void (T::*method)(float), float delay)
+    template <class T> void scheduleOnce(void (T::*method)(float), float delay)
     {
         T* self = static_cast<T*>(this);
-        scheduleOnce(TimerKey::of(method), [self, method](float dt) { (self->*method)(dt); }, delay);
+        scheduleOnce(
+            TimerKey::of(method), [self, method](float dt) { (self->*method)(dt); }, delay);
     }
     template <class T>
     void schedule(void (T::*method)(float), float interval, unsigned repeat = kRepeatForever, float delay = 0)
     {
         T* self = static_cast<T*>(this);
-        schedule(TimerKey::of(method), [self, method](float dt) { (self->*method)(dt); }, interval, repeat, delay);
+        schedule(
+            TimerKey::of(method), [self, method](float dt) { (self->*method)(dt); }, interval, repeat, delay);
     }
-    template <class T>
-    void unschedule(void (T::*method)(float))
-    {
-        unschedule(TimerKey::of(method));
-    }
-    template <class T>
-    bool isScheduled(void (T::*method)(float)) const
-    {
-        return isScheduled(TimerKey::of(method));
-    }
+    template <class T> void unschedule(void (T::*method)(float)) { unschedule(TimerKey::of(method)); }
+    template <class T> bool isScheduled(void (T::*method)(float)) const { return isScheduled(TimerKey::of(method)); }
     void scheduleOnce(const TimerKey& key, Scheduler::Callback fn, float delay);
     void schedule(const TimerKey& key, Scheduler::Callback fn, float interval, unsigned repeat, float delay);
     void unschedule(const TimerKey& key);

@@ -24,8 +24,7 @@ class TimerKey {
 public:
     TimerKey() = default;
     explicit TimerKey(std::string name) : key_(std::move(name)) {}
-    template <class T, class R, class... A>
-    static TimerKey of(R (T::*method)(A...))
+    template <class T, class R, class... A> static TimerKey of(R (T::*method)(A...))
     {
         std::string bytes(sizeof(method), '\0');
         std::memcpy(bytes.data(), &method, sizeof(method));
@@ -46,8 +45,8 @@ public:
 
     explicit Scheduler(ActionManager& actions) : actions_(actions) {}
 
-    void schedule(const void* target, const TimerKey& key, Callback fn, float interval, unsigned repeat,
-                  float delay, bool paused = false);
+    void schedule(const void* target, const TimerKey& key, Callback fn, float interval, unsigned repeat, float delay,
+                  bool paused = false);
     void scheduleOnce(const void* target, const TimerKey& key, Callback fn, float delay, bool paused = false)
     {
         schedule(target, key, std::move(fn), 0, 0, delay, paused);
@@ -70,7 +69,7 @@ private:
         TimerKey key;
         Callback fn;
         double interval;
-        double nextAt;   // seconds since the timer started at which it fires next
+        double nextAt; // seconds since the timer started at which it fires next
         double elapsed = 0;
         unsigned remaining; // firings left after the next one
         bool paused;

@@ -73,7 +73,8 @@ void TransitionScene::finish()
         out_->setRotation(0);
     }
     Handle<Scene> incoming = in_;
-    scheduleOnce(TimerKey("transition.finish"), [incoming](float) { Director::instance().replaceScene(incoming); }, 0);
+    scheduleOnce(
+        TimerKey("transition.finish"), [incoming](float) { Director::instance().replaceScene(incoming); }, 0);
 }
 
 } // namespace engine

@@ -8,8 +8,7 @@ namespace engine {
 namespace {
 
 // The value pair of a channel at `time`: held before the first key and after the last.
-template <class Key>
-const Key* keyBefore(const std::vector<Key>& keys, float time)
+template <class Key> const Key* keyBefore(const std::vector<Key>& keys, float time)
 {
     auto after = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     return after == keys.begin() ? &keys.front() : &*std::prev(after);
@@ -36,7 +35,9 @@ void applyBone(const BoneChannel& channel, Bone& bone, float time)
     sample(channel.keys, time, a, b);
     const BoneData& setup = *bone.data;
     switch (channel.kind) {
-    case BoneChannel::Kind::Turn: bone.rotation = setup.rotation + a; break;
+    case BoneChannel::Kind::Turn:
+        bone.rotation = setup.rotation + a;
+        break;
     case BoneChannel::Kind::Move:
         bone.x = setup.x + a;
         bone.y = setup.y + b;
@@ -54,16 +55,20 @@ float ease(Ease curve, float p)
 {
     p = std::clamp(p, 0.0f, 1.0f);
     switch (curve) {
-    case Ease::Linear: return p;
-    case Ease::In: return p * p * p;
-    case Ease::Out: return 1 - (1 - p) * (1 - p) * (1 - p);
+    case Ease::Linear:
+        return p;
+    case Ease::In:
+        return p * p * p;
+    case Ease::Out:
+        return 1 - (1 - p) * (1 - p) * (1 - p);
     case Ease::InOut: {
         if (p < 0.5f)
             return 4 * p * p * p;
         float q = -2 * p + 2;
         return 1 - q * q * q / 2;
     }
-    case Ease::Step: return p < 1 ? 0.0f : 1.0f;
+    case Ease::Step:
+        return p < 1 ? 0.0f : 1.0f;
     }
     return p;
 }

@@ -71,8 +71,7 @@ public:
 private:
     using Index = std::unordered_map<std::string, int>;
     static int find(const Index& index, const std::string& name);
-    template <class T>
-    static bool add(std::vector<T>& items, Index& index, T item)
+    template <class T> static bool add(std::vector<T>& items, Index& index, T item)
     {
         if (!index.emplace(item.name, static_cast<int>(items.size())).second)
             return false;

@@ -41,8 +41,8 @@ TEST(CompositeActions, ASpawnEndsWithItsLongestPart)
     auto node = Node::create();
     stage.scene->addChild(node);
     double ended = 0;
-    node->runAction(sequence({spawn({moveTo(0.5f, {100, 0}), rotateBy(1, 90), show()}),
-                              callFunc([&] { ended = now(); })}));
+    node->runAction(
+        sequence({spawn({moveTo(0.5f, {100, 0}), rotateBy(1, 90), show()}), callFunc([&] { ended = now(); })}));
     node->setVisible(false);
     stage.wait(0.5);
     EXPECT_TRUE(node->isVisible());
@@ -78,8 +78,8 @@ TEST(CompositeActions, ALongChainDoesNotDrift)
     auto node = Node::create();
     stage.scene->addChild(node);
     std::vector<double> times;
-    node->runAction(repeatForever(
-        sequence({delayTime(2.0f), moveBy(0.5f, {1, 0}), callFunc([&] { times.push_back(now()); })})));
+    node->runAction(
+        repeatForever(sequence({delayTime(2.0f), moveBy(0.5f, {1, 0}), callFunc([&] { times.push_back(now()); })})));
     stage.wait(2500 + 0.25);
     ASSERT_EQ(times.size(), 1000u);
     EXPECT_NEAR(times.back(), 2500, kFrame);

@@ -21,15 +21,24 @@ TEST(EaseActions, CurvesHaveTheirShape)
         float t, expected;
     };
     const Point points[] = {
-        {"backIn", ease::backIn, 0, 0},           {"backIn", ease::backIn, 1, 1},
-        {"backIn", ease::backIn, 0.42f, -0.1f},   {"backOut", ease::backOut, 0.58f, 1.1f},
-        {"backOut", ease::backOut, 1, 1},         {"backInOut", ease::backInOut, 0.5f, 0.5f},
-        {"backInOut", ease::backInOut, 0.23f, -0.1f}, {"backInOut", ease::backInOut, 0.77f, 1.1f},
-        {"backInOut", ease::backInOut, 1, 1},     {"bounceOut", ease::bounceOut, 0, 0},
-        {"bounceOut", ease::bounceOut, 1 / kW, 1}, {"bounceOut", ease::bounceOut, 1.5f / kW, 0.75f},
-        {"bounceOut", ease::bounceOut, 2 / kW, 1}, {"bounceOut", ease::bounceOut, 2.25f / kW, 0.9375f},
-        {"bounceOut", ease::bounceOut, 1, 1},     {"bounceIn", ease::bounceIn, 1 - 1.5f / kW, 0.25f},
-        {"bounceIn", ease::bounceIn, 1, 1},       {"bounceInOut", ease::bounceInOut, 0.5f, 0.5f},
+        {"backIn", ease::backIn, 0, 0},
+        {"backIn", ease::backIn, 1, 1},
+        {"backIn", ease::backIn, 0.42f, -0.1f},
+        {"backOut", ease::backOut, 0.58f, 1.1f},
+        {"backOut", ease::backOut, 1, 1},
+        {"backInOut", ease::backInOut, 0.5f, 0.5f},
+        {"backInOut", ease::backInOut, 0.23f, -0.1f},
+        {"backInOut", ease::backInOut, 0.77f, 1.1f},
+        {"backInOut", ease::backInOut, 1, 1},
+        {"bounceOut", ease::bounceOut, 0, 0},
+        {"bounceOut", ease::bounceOut, 1 / kW, 1},
+        {"bounceOut", ease::bounceOut, 1.5f / kW, 0.75f},
+        {"bounceOut", ease::bounceOut, 2 / kW, 1},
+        {"bounceOut", ease::bounceOut, 2.25f / kW, 0.9375f},
+        {"bounceOut", ease::bounceOut, 1, 1},
+        {"bounceIn", ease::bounceIn, 1 - 1.5f / kW, 0.25f},
+        {"bounceIn", ease::bounceIn, 1, 1},
+        {"bounceInOut", ease::bounceInOut, 0.5f, 0.5f},
         {"bounceInOut", ease::bounceInOut, 1, 1},
     };
     for (auto& p : points) {

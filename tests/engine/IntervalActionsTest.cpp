@@ -24,11 +24,19 @@ float y(Node& n) { return n.getPositionY(); }
 TEST(IntervalActions, EachFamilyRunsItsTimeOnTheSteppedClock)
 {
     const Case cases[] = {
-        {"moveTo", [](Node& n) { n.setPosition(20, 0); }, [] { return moveTo(1, {100, 40}); }, x, 60, 100, 0.01f},
-        {"moveBy", [](Node& n) { n.setPosition(20, 8); }, [] { return moveBy(1, {-30, 10}); }, y, 13, 18, 0.01f},
+        {"moveTo", [](Node& n) { n.setPosition(20, 0); },
+         [] {
+             return moveTo(1, {100, 40});
+         },
+         x, 60, 100, 0.01f},
+        {"moveBy", [](Node& n) { n.setPosition(20, 8); },
+         [] {
+             return moveBy(1, {-30, 10});
+         },
+         y, 13, 18, 0.01f},
         {"scaleTo", [](Node&) {}, [] { return scaleTo(1, 3); }, [](Node& n) { return n.getScaleX(); }, 2, 3, 1e-4f},
-        {"scaleTo x,y", [](Node&) {}, [] { return scaleTo(1, 2, 0.5f); }, [](Node& n) { return n.getScaleY(); },
-         0.75f, 0.5f, 1e-4f},
+        {"scaleTo x,y", [](Node&) {}, [] { return scaleTo(1, 2, 0.5f); }, [](Node& n) { return n.getScaleY(); }, 0.75f,
+         0.5f, 1e-4f},
         {"scaleBy", [](Node& n) { n.setScale(1.5f); }, [] { return scaleBy(1, 2); },
          [](Node& n) { return n.getScaleY(); }, 2.25f, 3, 1e-4f},
         {"rotateBy", [](Node& n) { n.setRotation(10); }, [] { return rotateBy(1, 360); },
@@ -36,13 +44,16 @@ TEST(IntervalActions, EachFamilyRunsItsTimeOnTheSteppedClock)
         // The short way from 350 to 10 passes through 0 (360), not 180.
         {"rotateTo", [](Node& n) { n.setRotation(350); }, [] { return rotateTo(1, 10); },
          [](Node& n) { return n.getRotation(); }, 0, 10, 0.01f},
-        {"fadeTo", [](Node&) {}, [] { return fadeTo(1, 55); }, [](Node& n) { return float(n.getOpacity()); }, 155,
-         55, 1.01f},
+        {"fadeTo", [](Node&) {}, [] { return fadeTo(1, 55); }, [](Node& n) { return float(n.getOpacity()); }, 155, 55,
+         1.01f},
         {"fadeOut", [](Node&) {}, [] { return fadeOut(1); }, [](Node& n) { return float(n.getOpacity()); }, 127, 0,
          1.01f},
         {"fadeIn", [](Node& n) { n.setOpacity(0); }, [] { return fadeIn(1); },
          [](Node& n) { return float(n.getOpacity()); }, 127, 255, 1.01f},
-        {"tintTo", [](Node&) {}, [] { return tintTo(1, {0, 100, 255}); },
+        {"tintTo", [](Node&) {},
+         [] {
+             return tintTo(1, {0, 100, 255});
+         },
          [](Node& n) { return float(n.getColor().g); }, 177, 100, 1.01f},
     };
     for (auto& c : cases) {

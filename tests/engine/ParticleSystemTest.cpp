@@ -12,8 +12,8 @@
 #include "engine/core/Trace.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
-#include "engine/storage/Plist.h"
 #include "engine/scene/Layer.h"
+#include "engine/storage/Plist.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

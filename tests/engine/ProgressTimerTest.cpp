@@ -15,13 +15,13 @@ TEST(ProgressTimer, ThePercentageCutsThePictureFromTheMidpoint)
         Rect shown;
     };
     const Case cases[] = {
-        {{0, 0}, {1, 0}, 40, {0, 0, 0.4f, 1}},          // a horizontal bar, from the left
+        {{0, 0}, {1, 0}, 40, {0, 0, 0.4f, 1}}, // a horizontal bar, from the left
         {{0, 0}, {1, 0}, 0, {0, 0, 0, 1}},
-        {{0, 0}, {1, 0}, 150, {0, 0, 1, 1}},            // held at 100
-        {{1, 0}, {1, 0}, 25, {0.75f, 0, 0.25f, 1}},     // from the right
-        {{0, 0}, {0, 1}, 50, {0, 0, 1, 0.5f}},          // upwards
+        {{0, 0}, {1, 0}, 150, {0, 0, 1, 1}},                    // held at 100
+        {{1, 0}, {1, 0}, 25, {0.75f, 0, 0.25f, 1}},             // from the right
+        {{0, 0}, {0, 1}, 50, {0, 0, 1, 0.5f}},                  // upwards
         {{0.5f, 0.5f}, {1, 1}, 50, {0.25f, 0.25f, 0.5f, 0.5f}}, // from the centre on both axes
-        {{0.25f, 0}, {1, 0}, 50, {0.125f, 0, 0.5f, 1}}, // reaching both edges together at 100
+        {{0.25f, 0}, {1, 0}, 50, {0.125f, 0, 0.5f, 1}},         // reaching both edges together at 100
     };
     for (auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.midpoint.x << "," << c.midpoint.y << " at " << c.percent);
@@ -69,8 +69,8 @@ TEST(ProgressTimer, DrawsTheShownPartOnly)
     EXPECT_FLOAT_EQ(upperRight.y, 26 + 20);
     EXPECT_FLOAT_EQ(lowerLeft.u, 0);
     EXPECT_FLOAT_EQ(upperRight.u, 0.2f);
-    EXPECT_FLOAT_EQ(lowerLeft.v, 1);      // the bottom row
-    EXPECT_FLOAT_EQ(upperRight.v, 0.5f);  // half-way up the picture
+    EXPECT_FLOAT_EQ(lowerLeft.v, 1);     // the bottom row
+    EXPECT_FLOAT_EQ(upperRight.v, 0.5f); // half-way up the picture
 }
 
 TEST(ProgressTimer, ProgressActionsRunFromTheCurrentOrAGivenPercentage)

@@ -118,7 +118,7 @@ TEST(ScrollView, TellsWhetherAPointOfTheScreenIsInTheWindow)
     test::Stage stage;
     List list(stage, {0, 44});
     const std::pair<Vec2, bool> points[] = {
-        {{640, 244}, true}, {{790, 794}, true}, {{700, 500}, true}, {{639, 500}, false},
+        {{640, 244}, true},  {{790, 794}, true},  {{700, 500}, true},  {{639, 500}, false},
         {{700, 243}, false}, {{700, 795}, false}, {{700, 200}, false},
     };
     for (auto& [point, inside] : points)

@@ -42,7 +42,7 @@ TEST(Banner, NextSceneStartsSqueezedAndRepeatedReportChangesNothing)
     p.collect();
     EXPECT_EQ(p.count("log", "89 View Scale"), 2);
     EXPECT_FLOAT_EQ(running()->getScaleY(), 0.9f);
-    p.tap(484, 94 + 44 * 0.9f);
+    p.tap(484, 1024 - (1024 - (94 + 44)) * 0.9f); // Play, in the squeezed title
     ASSERT_TRUE(p.waitFor("LevelScreen", 3));
     EXPECT_FLOAT_EQ(running()->getScaleY(), 0.9f);
 }

@@ -29,20 +29,23 @@ TEST(Navigation, PlayLeadsToTheLevelSelectThroughOneFade)
     p.tap(kPlay[0], kPlay[1]);
     p.wait(0.2);
     p.tap(kPlay[0], kPlay[1]); // a second tap: a second pulse, no second change
-    p.wait(0.15);
+    p.wait(0.25);
     EXPECT_EQ(p.scene(), "TransitionRoundFade");
     p.wait(1.1);
     EXPECT_EQ(p.scene(), "LevelScreen");
-    EXPECT_EQ(p.count("log", "plumbakery_LevelScreen") + p.count("java", "sendScreen"), 2 + 0)
-        << "title and level select each sent their screen once";
+    int levelSelects = 0;
+    for (auto& e : p.named("java", "sendScreen"))
+        levelSelects += e.args == std::vector<std::string>{"plumbakery_LevelScreen"};
+    EXPECT_EQ(levelSelects, 1);
+    EXPECT_EQ(p.count("effect", "particle 1.mp3"), 2);
 }
 
 TEST(Navigation, LevelPicturePagesAndStartsTheLevelShown)
 {
     Player p;
     toLevelSelect(p);
-    p.tap(kPrevious[0], kPrevious[1]); // inactive at level 1: nothing
-    EXPECT_EQ(p.count("effect", "Other button.mp3"), 1); // only Play's... none at all
+    p.tap(kPrevious[0], kPrevious[1]); // inactive at level 1: no pulse, no sound
+    EXPECT_EQ(p.count("effect", "Other button.mp3"), 0);
     p.tap(kNext[0], kNext[1]);
     p.tap(kNext[0], kNext[1]);
     p.wait(0.3);

@@ -9,13 +9,16 @@ using test::Player;
 
 namespace {
 // Opens a phase straight from the level select's table, as a tap on its picture does.
-void openLevel(Player& p, int level)
+// Returns the time the phase was built.
+double openLevel(Player& p, int level)
 {
     p.wait(2.5);
+    double built = p.game.time();
     plum::Navigation::fadeTo(plum::levelPlace(level), 0.1f);
     p.wait(0.2);
     p.collect();
     p.events.clear();
+    return built;
 }
 
 double timeOf(const Player& p, const std::string& kind, const std::string& name)
@@ -28,10 +31,10 @@ double timeOf(const Player& p, const std::string& kind, const std::string& name)
 TEST(PhaseFrame, StoryAndStartLinesComeAtOneAndFiveSeconds)
 {
     Player p;
-    openLevel(p, 6);
-    double opened = p.game.time();
+    double opened = openLevel(p, 6);
     p.wait(7.5);
-    EXPECT_NEAR(timeOf(p, "effect", "AW THE OVEN IS BROKEN AND NEED TO FIX IT UP BEFORE COOKING.mp3") - opened, 1.0, 0.05);
+    EXPECT_NEAR(timeOf(p, "effect", "AW THE OVEN IS BROKEN AND NEED TO FIX IT UP BEFORE COOKING.mp3") - opened, 1.0,
+                0.05);
     EXPECT_NEAR(timeOf(p, "effect", "ow the oven needs repairing and cleaning.mp3") - opened, 5.0, 0.05);
     EXPECT_EQ(plum::RunningView, 6);
 }
@@ -43,8 +46,8 @@ TEST(PhaseFrame, EveryPhaseSendsItsScreenOnceAndKnowsItsArrows)
         const char* screen;
         bool back, next;
     };
-    for (Case c : {Case{1, "plumbakery_Phase1_chefCleaning", false, true},
-                   Case{3, "plumbakery_phase3", true, true}, Case{8, "plumbakery_phase10", true, false}}) {
+    for (Case c : {Case{1, "plumbakery_Phase1_chefCleaning", false, true}, Case{3, "plumbakery_phase3", true, true},
+                   Case{8, "plumbakery_phase10", true, false}}) {
         Player p;
         p.wait(2.5);
         plum::Navigation::fadeTo(plum::levelPlace(c.level), 0.1f);

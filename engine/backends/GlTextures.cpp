@@ -1,0 +1,130 @@
+#include "engine/backends/GlTextures.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/core/Log.h"
+
+namespace engine::backends {
+namespace {
+GlTextures* current = nullptr;
+
+void setSampling()
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE); // the only wrap ES 2 allows
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE); // for any size
+}
+} // namespace
+
+GlTextures::GlTextures()
+{
+    current = this;
+    Texture::onDestroy = &GlTextures::released;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize_);
+}
+
+GlTextures::~GlTextures()
+{
+    for (const Texture* texture : known_) {
+        glDeleteTextures(1, &texture->deviceId);
+        texture->deviceId = 0;
+        texture->deviceRevision = 0;
+    }
+    for (auto& [name, fbo] : framebuffers_)
+        glDeleteFramebuffers(1, &fbo);
+    if (current == this) {
+        current = nullptr;
+        Texture::onDestroy = nullptr;
+    }
+}
+
+void GlTextures::released(const Texture& texture)
+{
+    if (current)
+        current->release(texture);
+}
+
+void GlTextures::release(const Texture& texture)
+{
+    if (beforeRelease)
+        beforeRelease(texture); // also for a texture queued but not yet uploaded
+    tooLarge_.erase(&texture);
+    if (!known_.erase(&texture))
+        return;
+    if (auto it = framebuffers_.find(texture.deviceId); it != framebuffers_.end()) {
+        glDeleteFramebuffers(1, &it->second);
+        framebuffers_.erase(it);
+    }
+    glDeleteTextures(1, &texture.deviceId);
+    texture.deviceId = 0;
+}
+
+bool GlTextures::bind(const Texture& texture)
+{
+    if (texture.deviceId && texture.deviceRevision == texture.revision()) {
+        glBindTexture(GL_TEXTURE_2D, texture.deviceId);
+        return true;
+    }
+    return !texture.deviceOnly() && upload(texture);
+}
+
+bool GlTextures::upload(const Texture& texture)
+{
+    const Image& image = texture.image();
+    if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
+        return false;
+    if (image.width > maxSize_ || image.height > maxSize_) {
+        if (tooLarge_.insert(&texture).second)
+            logError("picture is too large to draw: " + texture.name());
+        return false;
+    }
+    if (!texture.deviceId)
+        glGenTextures(1, &texture.deviceId);
+    known_.insert(&texture);
+    glBindTexture(GL_TEXTURE_2D, texture.deviceId);
+    setSampling();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    texture.deviceRevision = texture.revision();
+    return true;
+}
+
+bool GlTextures::makeTarget(const Texture& texture)
+{
+    int w = texture.width(), h = texture.height();
+    if (w <= 0 || h <= 0 || w > maxSize_ || h > maxSize_)
+        return false;
+    if (framebuffer(texture))
+        return true;
+    if (!texture.deviceId)
+        glGenTextures(1, &texture.deviceId);
+    known_.insert(&texture);
+    glBindTexture(GL_TEXTURE_2D, texture.deviceId);
+    setSampling();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    texture.deviceRevision = texture.revision();
+    unsigned fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.deviceId, 0);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0); // new storage is undefined in ES 2
+        glClear(GL_COLOR_BUFFER_BIT);
+        framebuffers_[texture.deviceId] = fbo;
+    } else {
+        glDeleteFramebuffers(1, &fbo);
+    }
+    return complete;
+}
+
+unsigned GlTextures::framebuffer(const Texture& texture) const
+{
+    auto it = framebuffers_.find(texture.deviceId);
+    return texture.deviceId && it != framebuffers_.end() ? it->second : 0;
+}
+
+} // namespace engine::backends

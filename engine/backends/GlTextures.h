@@ -1,0 +1,44 @@
+#pragma once
+// The device side of textures: pixels uploaded when a texture is first drawn or has changed,
+// framebuffers for render targets, all freed when the texture dies. Textures the device
+// held are forgotten when this goes, so a later device uploads them again.
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/render/Texture.h"
+
+namespace engine::backends {
+
+class GlTextures {
+public:
+    GlTextures();
+    ~GlTextures();
+    GlTextures(const GlTextures&) = delete;
+    GlTextures& operator=(const GlTextures&) = delete;
+
+    // Binds the texture for drawing, uploading what changed; false when it has no pixels to
+    // show (a picture too large for the device gives one error line).
+    bool bind(const Texture& texture);
+    // Storage the size of the texture, cleared, and a framebuffer to draw into it.
+    bool makeTarget(const Texture& texture);
+    // The texture's framebuffer, or 0 when it is not a target here.
+    unsigned framebuffer(const Texture& texture) const;
+    // Called before a texture's storage goes (the renderer draws what still uses it).
+    std::function<void(const Texture&)> beforeRelease;
+    int maxSize() const { return maxSize_; }
+    // Textures that hold device storage now.
+    size_t count() const { return known_.size(); }
+
+private:
+    static void released(const Texture& texture);
+    void release(const Texture& texture);
+    bool upload(const Texture& texture);
+
+    std::unordered_set<const Texture*> known_;
+    std::unordered_map<unsigned, unsigned> framebuffers_; // texture name to framebuffer
+    std::unordered_set<const Texture*> tooLarge_;
+    int maxSize_ = 2048;
+};
+
+} // namespace engine::backends

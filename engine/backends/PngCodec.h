@@ -1,0 +1,25 @@
+#pragma once
+// Pictures in and out of PNG files, through SDL2_image. Pixels in memory are premultiplied
+// RGBA8, the top row first; files hold straight alpha, as every viewer expects.
+#include <optional>
+#include <string>
+
+#include "engine/render/Image.h"
+
+namespace engine::backends {
+
+class PngCodec {
+public:
+    // Makes the engine's ImageCodec use this one. Needs no window.
+    static void install();
+    // A picture's bytes to an image; nothing for bytes that are not a picture, or for one
+    // larger than kMaxSide on a side (it would not fit a texture anyway).
+    static std::optional<Image> decode(const std::string& bytes);
+    // Writes beside the path and renames over it, so a failed write leaves an earlier file
+    // whole. Without alpha the colours are those shown over black.
+    static bool save(const Image& image, const std::string& path, bool withAlpha);
+
+    static constexpr int kMaxSide = 16384;
+};
+
+} // namespace engine::backends

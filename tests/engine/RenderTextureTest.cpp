@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GlStage.h"
+#include "engine/core/Files.h"
+#include "engine/render/RenderTexture.h"
+
+using namespace engine;
+using test::solid;
+
+namespace {
+
+// A disc of full alpha, radius 8, in a 20 x 20 clear picture: a stamp.
+Handle<Texture> disc()
+{
+    Image image{20, 20, std::vector<uint8_t>(20 * 20 * 4, 0)};
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (std::hypot(x + 0.5 - 10, y + 0.5 - 10) <= 8)
+                std::fill_n(image.pixel(x, y), 4, 255);
+    return make<Texture>("disc", std::move(image));
+}
+
+Handle<Sprite> placed(Handle<Texture> texture, float x, float y)
+{
+    auto sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(x, y);
+    return sprite;
+}
+
+std::string scratchFolder()
+{
+    auto folder = std::filesystem::temp_directory_path() / ("plum-rt-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string() + "/";
+}
+
+} // namespace
+
+// Painting as the cake is painted: stamps lay alpha (colour masked out), a fill drawn with
+// the destination-alpha blend takes colour only where they did.
+TEST(RenderTexture, DestinationAlphaFillShowsOnlyWhereStampsLaidAlpha)
+{
+    test::GlStage stage;
+    REQUIRE_GL(stage);
+    auto canvas = RenderTexture::create(100, 100);
+    canvas->setPosition(384, 512); // lower-left corner at (334, 462)
+    auto stamp = placed(disc(), 30, 30);
+    auto fill = placed(solid(100, 100, {0, 255, 0, 255}), 50, 50);
+    fill->setBlendFunc({BlendFactor::DstAlpha, BlendFactor::Zero});
+    canvas->begin();
+    stage.renderer->setColorMask(false, false, false, true);
+    canvas->drawNode(*stamp);
+    stage.renderer->setColorMask(true, true, true, true);
+    canvas->drawNode(*fill);
+    canvas->end();
+    Image pixels = canvas->newImage();
+    EXPECT_EQ(test::at(pixels, 30, 30), (Color4B{0, 255, 0, 255}));
+    EXPECT_EQ(test::at(pixels, 80, 80), (Color4B{0, 0, 0, 0}));
+
+    auto scene = Node::create();
+    scene->addChild(placed(solid(768, 1024, {0, 0, 255, 255}), 384, 512));
+    scene->addChild(canvas);
+    Image screen = stage.draw(*scene);
+    EXPECT_EQ(test::at(screen, 334 + 30, 462 + 30), (Color4B{0, 255, 0, 255}));
+    EXPECT_EQ(test::at(screen, 334 + 80, 462 + 80), (Color4B{0, 0, 255, 255}));
+}
+
+TEST(RenderTexture, ClearsAndNestedCanvasesKeepTheirOwnDrawing)
+{
+    test::GlStage stage;
+    REQUIRE_GL(stage);
+    auto outer = RenderTexture::create(50, 50), inner = RenderTexture::create(50, 50);
+    auto red = placed(solid(10, 10, {255, 0, 0, 255}), 10, 10), blue = placed(solid(10, 10, {0, 0, 255, 255}), 40, 40);
+    outer->beginWithClear(1, 1, 1, 0.5f);
+    inner->begin();
+    inner->drawNode(*red);
+    inner->end();
+    outer->drawNode(*blue);
+    outer->end();
+    Image o = outer->newImage(), i = inner->newImage();
+    EXPECT_TRUE(test::near(test::at(o, 10, 10), {128, 128, 128, 128})) << test::at(o, 10, 10);
+    EXPECT_EQ(test::at(o, 40, 40), (Color4B{0, 0, 255, 255}));
+    EXPECT_EQ(test::at(i, 10, 10), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(test::at(i, 40, 40), (Color4B{0, 0, 0, 0}));
+    inner->clear(0, 0, 0, 0);
+    EXPECT_EQ(test::at(inner->newImage(), 10, 10), (Color4B{0, 0, 0, 0}));
+}
+
+// As the share picture is saved: RGB, upright, beside an earlier one that a failed write
+// leaves whole.
+TEST(RenderTexture, SavesAnUprightPngAndAFailedSaveKeepsTheOldFile)
+{
+    test::GlStage stage;
+    REQUIRE_GL(stage);
+    auto canvas = RenderTexture::create(40, 20);
+    canvas->begin();
+    canvas->drawNode(*placed(solid(40, 10, {255, 0, 0, 255}), 20, 15)); // the top half
+    canvas->drawNode(*placed(solid(40, 10, {0, 0, 255, 255}), 20, 5));
+    canvas->end();
+    std::string folder = scratchFolder();
+    Files::instance().setWritablePath(folder);
+    ASSERT_TRUE(canvas->saveToFile("Image_Save.png", false));
+    auto bytes = Files::readFile(folder + "Image_Save.png");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(static_cast<int>((*bytes)[25]), 2) << "colour type: RGB";
+    auto saved = backends::PngCodec::decode(*bytes);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->width, 40);
+    EXPECT_EQ(test::at(*saved, 5, 19), (Color4B{255, 0, 0, 255})); // first row
+    EXPECT_EQ(test::at(*saved, 5, 0), (Color4B{0, 0, 255, 255}));
+
+    std::filesystem::create_directory(folder + "Image_Save.png.part"); // the write beside it must fail
+    EXPECT_FALSE(canvas->saveToFile(folder + "Image_Save.png", true));
+    EXPECT_EQ(Files::readFile(folder + "Image_Save.png"), bytes);
+    EXPECT_FALSE(canvas->saveToFile(folder + "missing/Image_Save.png", false));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(RenderTexture, WithoutADeviceStaysClearAndDoesNotFail)
+{
+    ASSERT_EQ(Renderer::device(), nullptr);
+    auto canvas = RenderTexture::create(8, 4);
+    canvas->beginWithClear(1, 0, 0, 1);
+    canvas->drawNode(*placed(solid(4, 4, {255, 0, 0, 255}), 2, 2));
+    canvas->end();
+    canvas->clear(0, 1, 0, 1);
+    Image image = canvas->newImage();
+    ASSERT_EQ(image.width, 8);
+    ASSERT_EQ(image.height, 4);
+    EXPECT_TRUE(std::all_of(image.rgba.begin(), image.rgba.end(), [](uint8_t b) { return b == 0; }));
+    NullRenderer null;
+    canvas->visit(null, Affine::identity(), 1);
+    EXPECT_EQ(null.quads, 1);
+}

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Play.h"
+#include "engine/backends/PngCodec.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Director.h"
+#include "services/Globals.h"
+#include "services/TransitionRoundFade.h"
+
+using test::Player;
+
+namespace {
+// Screen positions of the title's buttons (the layer is raised by 44).
+constexpr float kShare[2] = {51, 927 + 44};
+constexpr float kPlay[2] = {484, 94 + 44};
+constexpr float kJingle[2] = {344, 786 + 44};
+
+std::string savedPicture() { return engine::Files::instance().writablePath() + "Image_Save.png"; }
+
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+} // namespace
+
+TEST(Title, ShareSavesTheTitleWithoutItsButtonsAndHandsItOn)
+{
+    Player p;
+    p.wait(4.5);
+    p.tap(kShare[0], kShare[1]);
+    ASSERT_TRUE(p.saw("log", "Image Captured Successfully"));
+    EXPECT_TRUE(p.saw("java", "adshow"));
+    auto shared = p.named("java", "SaveImageAndroidJNI");
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0].args, std::vector<std::string>{"Image_Save.png"});
+    auto picture = engine::backends::PngCodec::decode(bytesOf(savedPicture()));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 768);
+    EXPECT_EQ(picture->height, 1024);
+    // Where the Play button rests on the screen, the picture shows the counter behind it:
+    // the button's bright green is not there.
+    const uint8_t* play = picture->pixel(484, 1024 - 138);
+    EXPECT_FALSE(play[1] > 150 && play[0] < 150 && play[2] < 120) << int(play[0]) << "," << int(play[1]);
+}
+
+TEST(Title, AFailedSaveIsNotSharedAndKeepsTheEarlierPicture)
+{
+    Player p;
+    p.wait(4.5);
+    p.tap(kShare[0], kShare[1]);
+    std::string earlier = bytesOf(savedPicture());
+    ASSERT_FALSE(earlier.empty());
+    std::string folder = engine::Files::instance().writablePath();
+    engine::Files::instance().setWritablePath(folder + "gone/");
+    p.wait(2.5);
+    p.events.clear();
+    p.tap(kShare[0], kShare[1]);
+    EXPECT_FALSE(p.saw("log", "Image Captured Successfully"));
+    EXPECT_FALSE(p.saw("java", "SaveImageAndroidJNI"));
+    EXPECT_FALSE(p.saw("java", "adshow"));
+    engine::Files::instance().setWritablePath(folder);
+    EXPECT_EQ(bytesOf(savedPicture()), earlier);
+}
+
+TEST(Title, ButtonsWaitForTheShareSlideAndSwitchesStartHidden)
+{
+    Player p;
+    p.wait(2.5); // the title runs from 2.0 s: Share still slides in
+    p.tap(kPlay[0], kPlay[1]);
+    p.wait(0.6);
+    EXPECT_EQ(p.scene(), "MainScreen");
+    EXPECT_FALSE(p.saw("effect", "particle 1.mp3"));
+    p.tap(91, 207 + 44); // where the Sound button will rest: not out yet
+    EXPECT_EQ(plum::music, 1);
+}
+
+TEST(Title, JingleTapIsDebouncedAndLeavingClearsTheDebounce)
+{
+    Player p;
+    p.wait(4.5);
+    p.tap(kJingle[0], kJingle[1]);
+    p.tap(kJingle[0], kJingle[1]);
+    p.wait(0.6);
+    EXPECT_EQ(p.count("effect", "fennimo.mp3"), 2); // the entry jingle and one replay
+    EXPECT_EQ(plum::Checksound, 1);
+    p.tap(kJingle[0], kJingle[1]);
+    p.tap(kPlay[0], kPlay[1]); // leave before the debounce ends
+    ASSERT_TRUE(p.waitFor("LevelScreen", 3));
+    p.wait(1.2);
+    p.tap(63, 927 + 44); // back to the title
+    ASSERT_TRUE(p.waitFor("MainScreen", 3));
+    p.wait(1.2);
+    EXPECT_EQ(plum::Checksound, 0);
+}
+
+TEST(Title, SoundAndVocalSwitchesOnlyMute)
+{
+    Player p;
+    p.wait(5);
+    p.tap(120, 352 + 44); // Vocal
+    p.collect();
+    auto volumes = p.named("volume", "effects");
+    ASSERT_FALSE(volumes.empty());
+    EXPECT_EQ(volumes.back().value, 0.0);
+    EXPECT_EQ(plum::SFX, 0);
+    p.tap(91, 207 + 44); // Sound: the music is muted 0.5 s later
+    p.wait(0.6);
+    auto music = p.named("volume", "music");
+    ASSERT_FALSE(music.empty());
+    EXPECT_EQ(music.back().value, 0.0);
+    EXPECT_FALSE(p.saw("stop", "MUSIC.mp3"));
+}
+
+TEST(Title, AFadeToNoSceneIsRefusedAndTheTitleStays)
+{
+    Player p;
+    p.wait(2.5);
+    EXPECT_FALSE(plum::TransitionRoundFade::create(1.0f, nullptr));
+    auto running = engine::Handle<engine::Scene>(engine::Director::instance().runningScene());
+    EXPECT_FALSE(plum::TransitionRoundFade::create(1.0f, running));
+    p.wait(0.5);
+    EXPECT_EQ(p.scene(), "MainScreen");
+}
