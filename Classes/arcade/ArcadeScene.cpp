@@ -50,7 +50,8 @@ void ArcadeScene::starting123_GO(float)
     static const char* const kWords[] = {"3", "2", "1", "GO"};
     if (countdownStep >= 4) {
         beforeSpawning();
-        schedule(&ArcadeScene::fruitsDroppingEffect, values_.spawnInterval, engine::kRepeatForever, values_.spawnInterval);
+        schedule(&ArcadeScene::fruitsDroppingEffect, values_.spawnInterval, engine::kRepeatForever,
+                 values_.spawnInterval);
         return;
     }
     countdownLabel->setString(kWords[countdownStep]);
@@ -59,7 +60,8 @@ void ArcadeScene::starting123_GO(float)
     countdownLabel->runAction(sequence({
         scaleTo(0, designScale()),
         fadeTo(0, 255),
-        spawn({scaleTo(1.0f, 1.5f * designScale()), sequence({delayTime(values_.countdownFadeDelay), fadeTo(0.6f, 0)})}),
+        spawn(
+            {scaleTo(1.0f, 1.5f * designScale()), sequence({delayTime(values_.countdownFadeDelay), fadeTo(0.6f, 0)})}),
     }));
 }
 

@@ -90,10 +90,7 @@ GxSkeletonSprite* Phase2_fruitsColllection::addBasketPart(const char* file, floa
 
 void Phase2_fruitsColllection::afterStartLine() { startCountdown(2.0f, 2.0f); }
 
-void Phase2_fruitsColllection::CharacterAnimation(float)
-{
-    chefSkeleton->addAnimation(1, "Remove_Basket_idle", false);
-}
+void Phase2_fruitsColllection::CharacterAnimation(float) { chefSkeleton->addAnimation(1, "Remove_Basket_idle", false); }
 
 void Phase2_fruitsColllection::animationStart(float) { turnLock = false; }
 

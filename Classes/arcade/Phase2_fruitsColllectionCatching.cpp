@@ -37,8 +37,8 @@ void Phase2_fruitsColllection::fruitsDroppingEffect(float)
     float d = 2 + static_cast<float>(arc4random()) * 4 / 4294967295.0f;
     item->runAction(moveTo(d, {x, -200 * designScaleY()}));
     Sprite* self = item.get();
-    item->runAction(repeat(sequence({delayTime(0.05f), callFunc([this, self] { collectionChecking(self); })}),
-                           4294967295u));
+    item->runAction(
+        repeat(sequence({delayTime(0.05f), callFunc([this, self] { collectionChecking(self); })}), 4294967295u));
 }
 
 void Phase2_fruitsColllection::collectionChecking(Sprite* item)
@@ -133,8 +133,8 @@ void Phase2_fruitsColllection::onCompleted()
 
 void Phase2_fruitsColllection::Appreciation_Vocal()
 {
-    static const char* const kLines[] = {"GOOD 1 .mp3", "GOOD GOING .mp3", "SO SMART .mp3",
-                                         "VERY CLEVER .mp3", "WOW .mp3", "YOU DID IT .mp3"};
+    static const char* const kLines[] = {"GOOD 1 .mp3",      "GOOD GOING .mp3", "SO SMART .mp3",
+                                         "VERY CLEVER .mp3", "WOW .mp3",        "YOU DID IT .mp3"};
     Audio::instance().playEffect(kLines[arc4random() % 6]);
 }
 

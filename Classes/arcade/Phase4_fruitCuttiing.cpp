@@ -70,8 +70,9 @@ void Phase4_fruitCuttiing::addTutorial()
     hand->setScale(designScale());
     hand->setTag(0);
     addChild(hand, 50);
-    hand->runAction(repeatForever(sequence({delayTime(0.1f), moveTo(0.4f, {500 * designScaleX(), 450 * designScaleY()}),
-                                            delayTime(0.1f), moveTo(0.4f, {330 * designScaleX(), 450 * designScaleY()})})));
+    hand->runAction(
+        repeatForever(sequence({delayTime(0.1f), moveTo(0.4f, {500 * designScaleX(), 450 * designScaleY()}),
+                                delayTime(0.1f), moveTo(0.4f, {330 * designScaleX(), 450 * designScaleY()})})));
     tutorialHand = hand.get();
 }
 

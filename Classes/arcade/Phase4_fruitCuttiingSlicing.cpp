@@ -90,9 +90,9 @@ void Phase4_fruitCuttiing::cutBomb(Sprite* bomb)
     bomb->stopAllActions(); // it hangs where it was hit for the rest of the scene
     panel()->HideSettingPanel();
     // The whole scene shakes for 1.5 s.
-    runAction(sequence({scaleTo(0.2f, 1.05f), delayTime(0.2f),
-                        repeat(sequence({moveBy(0.05f, {-10, -10}), moveBy(0.05f, {10, 10})}), 9),
-                        scaleTo(0.2f, 1.0f)}));
+    runAction(
+        sequence({scaleTo(0.2f, 1.05f), delayTime(0.2f),
+                  repeat(sequence({moveBy(0.05f, {-10, -10}), moveBy(0.05f, {10, 10})}), 9), scaleTo(0.2f, 1.0f)}));
     unschedule(&ArcadeScene::fruitsDroppingEffect);
     scheduleOnce(&Phase4_fruitCuttiing::openLevelFailedPopup, 2.0f);
 }
@@ -113,7 +113,8 @@ void Phase4_fruitCuttiing::cutVegetable(Sprite* vegetable)
     Audio::instance().playEffect("Cutting.mp3");
     vegetable->stopAllActions();
     log("Cut veg = %d", vegetable->getTag());
-    cutEffect(vegetable->getPosition(), vegetable->getTag(), static_cast<float>(static_cast<int>(vegetable->getRotation())));
+    cutEffect(vegetable->getPosition(), vegetable->getTag(),
+              static_cast<float>(static_cast<int>(vegetable->getRotation())));
     vegetable->removeFromParent();
 }
 
@@ -122,8 +123,8 @@ void Phase4_fruitCuttiing::loseHeart(Sprite* vegetable)
     log("descres life");
     vegetable->stopAllActions();
     vegetable->removeFromParent();
-    hearts[lives]->runAction(sequence({rotateBy(0.1f, -15), rotateBy(0.1f, 15), rotateBy(0.1f, -15),
-                                       rotateBy(0.1f, 15), fadeTo(0, 0)}));
+    hearts[lives]->runAction(
+        sequence({rotateBy(0.1f, -15), rotateBy(0.1f, 15), rotateBy(0.1f, -15), rotateBy(0.1f, 15), fadeTo(0, 0)}));
     Audio::instance().playEffect("heart.mp3");
     if (--lives > 0)
         return;
@@ -151,7 +152,8 @@ void Phase4_fruitCuttiing::cutEffect(Vec2 at, int kind, float rotation)
         half->runAction(sequence({
             spawn({jumpTo(0.33f, {at.x + side * 50 * designScaleX(), at.y}, 50 * designScaleY(), 1),
                    rotateBy(2.0f, side * 200.0f),
-                   sequence({delayTime(0.32f), moveTo(0.9f, {at.x + side * 150 * designScaleX(), -200 * designScaleY()})})}),
+                   sequence(
+                       {delayTime(0.32f), moveTo(0.9f, {at.x + side * 150 * designScaleX(), -200 * designScaleY()})})}),
             hide(),
         }));
     }
@@ -163,7 +165,7 @@ void Phase4_fruitCuttiing::appreciationVocal()
         const char* file;
         float seconds; // until another line may start
     };
-    static const Line kLines[] = {{"VERY GOOD .mp3", 1.1f}, {"TERRIFIC.mp3", 0.9f}, {"WOW .mp3", 0.9f},
+    static const Line kLines[] = {{"VERY GOOD .mp3", 1.1f}, {"TERRIFIC.mp3", 0.9f},  {"WOW .mp3", 0.9f},
                                   {"WONDERFUL .mp3", 0.9f}, {"AMAZING .mp3", 1.15f}, {"YESS.mp3", 0.9f}};
     if (vocalTag != 0)
         return;

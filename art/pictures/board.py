@@ -16,9 +16,21 @@ def board():
     frame = rounded_rect(10, 10, 680, 410, 60)
     face = rounded_rect(36, 36, 628, 358, 42)
     doc.add(shaded(doc, frame, p.WOOD, width=5, glossy=0.4))
-    doc.add(shaded(doc, face, p.CREAM, dark=p.mix(p.CREAM, p.WOOD, 0.4), width=3.5, glossy=0.25))
+    doc.add(
+        shaded(
+            doc, face, p.CREAM, dark=p.mix(p.CREAM, p.WOOD, 0.4), width=3.5, glossy=0.25
+        )
+    )
     for x, y in ((70, 70), (630, 70), (70, 370), (630, 370)):
-        doc.add(shaded(doc, star(x, y, 16, inner=0.5, roundness=0.35), p.YELLOW, width=3, glossy=0.6))
+        doc.add(
+            shaded(
+                doc,
+                star(x, y, 16, inner=0.5, roundness=0.35),
+                p.YELLOW,
+                width=3,
+                glossy=0.6,
+            )
+        )
     doc.add(twinkle(600, 110, 12, p.WHITE))
     return doc
 
@@ -41,8 +53,27 @@ def frame():
     doc = Doc(370, 88)
     trough = rounded_rect(70, 18, 294, 52, 26)
     doc.add(shaded(doc, trough, p.WOOD, width=4, glossy=0.3))
-    doc.add(el("rect", x="78", y="26", width="276", height="36", rx="18", fill=p.mix(p.WOOD, p.NIGHT, 0.45)))
-    doc.add(shaded(doc, circle(42, 44, 39), p.CREAM, dark=p.mix(p.CREAM, p.WOOD, 0.5), width=4, glossy=0.45))
+    doc.add(
+        el(
+            "rect",
+            x="78",
+            y="26",
+            width="276",
+            height="36",
+            rx="18",
+            fill=p.mix(p.WOOD, p.NIGHT, 0.45),
+        )
+    )
+    doc.add(
+        shaded(
+            doc,
+            circle(42, 44, 39),
+            p.CREAM,
+            dark=p.mix(p.CREAM, p.WOOD, 0.5),
+            width=4,
+            glossy=0.45,
+        )
+    )
     return doc
 
 
@@ -51,7 +82,18 @@ def fill():
     doc = Doc(276, 36)
     shade = doc.linear([(0, p.tint(p.GREEN, 0.25)), (1, p.shade(p.GREEN, 0.15))])
     doc.add(el("rect", x="0", y="0", width="276", height="36", rx="18", fill=shade))
-    doc.add(el("rect", x="14", y="6", width="248", height="8", rx="4", fill=p.WHITE, opacity="0.45"))
+    doc.add(
+        el(
+            "rect",
+            x="14",
+            y="6",
+            width="248",
+            height="8",
+            rx="4",
+            fill=p.WHITE,
+            opacity="0.45",
+        )
+    )
     return doc
 
 

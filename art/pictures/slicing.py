@@ -16,12 +16,42 @@ def room():
     doc.add(tiles(doc, 0, 0, 768, 1024, size=64, colour=p.TEAL, seed=4, trim=False))
     board = rounded_rect(40, 150, 688, 820, 70)
     grain = "".join(
-        el("path", d=f"M 60 {y} Q 384 {y + (k % 3 - 1) * 18} 708 {y}", fill="none", stroke=p.shade(p.WOOD, 0.1), stroke_width="3", opacity="0.6")
+        el(
+            "path",
+            d=f"M 60 {y} Q 384 {y + (k % 3 - 1) * 18} 708 {y}",
+            fill="none",
+            stroke=p.shade(p.WOOD, 0.1),
+            stroke_width="3",
+            opacity="0.6",
+        )
         for k, y in enumerate(range(210, 960, 46))
     )
-    doc.add(el("ellipse", cx="384", cy="980", rx="360", ry="30", fill=p.OUTLINE, opacity="0.18"))
-    doc.add(shaded(doc, board, p.mix(p.WOOD, p.CREAM, 0.2), dark=p.shade(p.WOOD, 0.15), depth=16, width=5, glossy=0.25, inside=grain))
-    doc.add(shaded(doc, circle(660, 230, 22), p.tint(p.TEAL, 0.6), width=4, glossy=0))  # hanging hole
+    doc.add(
+        el(
+            "ellipse",
+            cx="384",
+            cy="980",
+            rx="360",
+            ry="30",
+            fill=p.OUTLINE,
+            opacity="0.18",
+        )
+    )
+    doc.add(
+        shaded(
+            doc,
+            board,
+            p.mix(p.WOOD, p.CREAM, 0.2),
+            dark=p.shade(p.WOOD, 0.15),
+            depth=16,
+            width=5,
+            glossy=0,
+            inside=grain,
+        )
+    )
+    doc.add(
+        shaded(doc, circle(660, 230, 22), p.tint(p.TEAL, 0.6), width=4, glossy=0)
+    )  # hanging hole
     doc.add(flat(circle(660, 230, 12), p.tint(p.TEAL, 0.4)))
     return doc
 
@@ -37,8 +67,23 @@ def hand():
     """Ph1_hand.png: a hand pointing up-left, its fingertip at (10, 108) from below."""
     doc = Doc(100, 120)
     finger = rounded_rect(-9, 0, 18, 58, 9)
-    fist = smooth([(-18, 40), (4, 34), (28, 40), (36, 62), (32, 88), (10, 100), (-16, 96), (-28, 74), (-26, 50)], tension=0.9)
-    knuckles = "".join(line([(20, y), (33, y + 3)], 3, p.OUTLINE, opacity="0.8") for y in (60, 74))
+    fist = smooth(
+        [
+            (-18, 40),
+            (4, 34),
+            (28, 40),
+            (36, 62),
+            (32, 88),
+            (10, 100),
+            (-16, 96),
+            (-28, 74),
+            (-26, 50),
+        ],
+        tension=0.9,
+    )
+    knuckles = "".join(
+        line([(20, y), (33, y + 3)], 3, p.OUTLINE, opacity="0.8") for y in (60, 74)
+    )
     thumb = rounded_rect(-22, 56, 36, 16, 8)
     cuff = rounded_rect(-20, 94, 44, 24, 8)
     skin = dict(dark=p.shade(p.SKIN, 0.12), width=3.5)
@@ -58,7 +103,9 @@ def hand():
 def drop():
     """particle_juice.png: one pale drop, tinted by the splash."""
     doc = Doc(40, 40)
-    body = smooth([(20, 3), (31, 21), (28, 34), (20, 37), (12, 34), (9, 21)], tension=0.9)
+    body = smooth(
+        [(20, 3), (31, 21), (28, 34), (20, 37), (12, 34), (9, 21)], tension=0.9
+    )
     doc.add(shaded(doc, body, p.WHITE, dark="#f2e6da", width=0, glossy=0.8))
     return doc
 

@@ -86,15 +86,8 @@ public:
             return std::nullopt;
         return all.front();
     }
-    // Pictures and data files asked for and not there (sounds are counted apart).
-    int missingPictures() const
-    {
-        int n = 0;
-        for (auto& e : events)
-            if (e.kind == "missing" && e.name.find(".mp3") == std::string::npos)
-                ++n;
-        return n;
-    }
+    // Pictures, sounds and data files asked for and not there.
+    int missingAssets() const { return count("missing", ""); }
     void down(float x, float y) { game.down(x, y), collect(); }
     void move(float x, float y) { game.move(x, y), collect(); }
     void up(float x, float y) { game.up(x, y), collect(); }

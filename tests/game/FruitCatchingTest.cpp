@@ -17,8 +17,7 @@ bool isBomb(const Seen& s) { return s.file == "Ph2_fruit_1.png"; }
 
 // Holds Tobi by the apron and, frame by frame, steps under the lowest falling fruit (or bomb)
 // while keeping clear of bombs, until `done` or `limit` seconds.
-template <class Done>
-bool play(Arcade& a, bool wantBomb, Done done, double limit = 90)
+template <class Done> bool play(Arcade& a, bool wantBomb, Done done, double limit = 90)
 {
     float x = a.first("Tobi_Pan.json")->x; // he stays where the last game left him
     a.down(x, kGrab[1]);
@@ -123,7 +122,7 @@ TEST(FruitCatching, StoryThenSpokenCountdownThenFruitFromAboveEverySecond)
     EXPECT_TRUE(label(a, "20"));
     a.waitUntil(20.45);
     EXPECT_EQ(a.count("effect", "321 go.mp3"), 1);
-    EXPECT_EQ(a.missingPictures(), 0);
+    EXPECT_EQ(a.missingAssets(), 0);
 }
 
 TEST(FruitCatching, TwentyFruitPileUpInTheBasketAndWin)
@@ -157,6 +156,11 @@ TEST(FruitCatching, TwentyFruitPileUpInTheBasketAndWin)
     a.tap(kReplay[0], kReplay[1]);
     EXPECT_EQ(countShown(a), "0");
     EXPECT_EQ(fruitInBasket(a), 0);
+    float widest = 0;
+    for (int i = 0; i < 30; ++i, a.wait(1.0 / 60))
+        for (auto& arrow : a.seen("Back.png"))
+            widest = std::max(widest, arrow.width);
+    EXPECT_GT(widest, 88) << "the next arrow goes on pulsing";
     a.wait(6.5);
     EXPECT_EQ(a.count("effect", "321 go.mp3"), 1);
     EXPECT_FALSE(popupShown(a));
@@ -165,7 +169,7 @@ TEST(FruitCatching, TwentyFruitPileUpInTheBasketAndWin)
     a.wait(3.1);
     EXPECT_TRUE(popupShown(a));
     EXPECT_EQ(a.count("effect", "WELL DONE .mp3"), 1);
-    EXPECT_EQ(a.missingPictures(), 0);
+    EXPECT_EQ(a.missingAssets(), 0);
 }
 
 TEST(FruitCatching, ABombEmptiesTheBasketKnocksTobiOverAndFails)
@@ -257,8 +261,8 @@ TEST(FruitCatching, EveryWayOutSilencesTheCountdownVoice)
         float x, y;
         const char* leadsTo;
     };
-    for (Way way : {Way{"home", kHome[0], kHome[1], "LevelScreen"}, Way{"back", kBack[0], kBack[1], "Phase1_chefCleaning"},
-                    Way{"next", 704, 950, "phase3"}}) {
+    for (Way way : {Way{"home", kHome[0], kHome[1], "LevelScreen"},
+                    Way{"back", kBack[0], kBack[1], "Phase1_chefCleaning"}, Way{"next", 704, 950, "phase3"}}) {
         SCOPED_TRACE(way.name);
         Arcade a;
         a.enter(2);

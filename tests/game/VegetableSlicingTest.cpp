@@ -58,8 +58,7 @@ void sliceTutorial(Arcade& a)
 
 // A finger that swiped once and then follows, frame by frame, the vegetable (or bomb) it is
 // after, resting well away from everything else when there is nothing safe to chase.
-template <class Done>
-bool slice(Arcade& a, bool wantBomb, Done done, double limit = 120)
+template <class Done> bool slice(Arcade& a, bool wantBomb, Done done, double limit = 120)
 {
     a.down(384, 60);
     a.move(384, 90);
@@ -104,7 +103,8 @@ std::string countShown(Arcade& a)
 {
     std::optional<Seen> count;
     for (auto& s : a.seen(""))
-        if (!s.text.empty() && std::isdigit(static_cast<unsigned char>(s.text[0])) && s.y > 960 && (!count || s.y > count->y))
+        if (!s.text.empty() && std::isdigit(static_cast<unsigned char>(s.text[0])) && s.y > 960 &&
+            (!count || s.y > count->y))
             count = s;
     return count ? count->text : "";
 }
@@ -150,16 +150,22 @@ TEST(VegetableSlicing, TheTutorialTomatoWaitsForASwipeThenTheCountdownStarts)
     a.wait(0.3);
     EXPECT_EQ(a.count("effect", "321 go.mp3"), 1);
     EXPECT_TRUE(label(a, "3"));
+    auto halves = a.seen("Ph4_veg_4_part_");
+    ASSERT_EQ(halves.size(), 2u) << "the halves stay in the scene";
+    EXPECT_LT(halves[0].x, halves[1].x);
+    EXPECT_TRUE(halves[0].y < 0 && !halves[0].visible && !halves[1].visible)
+        << "once below the screen they are no longer drawn";
     a.wait(5.8); // 7.9 s after the slice: the first wave
     EXPECT_EQ(a.seen("Ph4_veg_").size(), 3u) << "the halves and one item";
-    EXPECT_EQ(a.missingPictures(), 0);
+    EXPECT_EQ(a.missingAssets(), 0);
 }
 
 TEST(VegetableSlicing, WavesGrowAsTheItemsCount)
 {
     Arcade a;
     startPlay(a);
-    slice(a, false, [] { return false; }, 1.5 * 13 + 1.2);
+    slice(
+        a, false, [] { return false; }, 1.5 * 13 + 1.2);
     std::vector<int> counters;
     for (auto& e : a.events)
         if (e.kind == "log" && e.name.rfind("Counter === ", 0) == 0)
@@ -225,7 +231,7 @@ TEST(VegetableSlicing, ASlicedBombShakesTheKitchenAndFailsWithTheHeartsLeft)
     EXPECT_TRUE(popupShown(a));
     EXPECT_TRUE(label(a, "Level Completed!!"));
     EXPECT_EQ(a.count("effect", "LEVEL COMPLETED  .mp3"), 1);
-    EXPECT_EQ(a.missingPictures(), 0);
+    EXPECT_EQ(a.missingAssets(), 0);
 }
 
 TEST(VegetableSlicing, TwentyFiveCutsWinAndAFailureAfterReplayIsAtTheWinsSize)
