@@ -260,3 +260,25 @@ TEST(VegetableSlicing, TwentyFiveCutsWinAndAFailureAfterReplayIsAtTheWinsSize)
     a.tap(kMenu[0], kMenu[1]);
     EXPECT_TRUE(a.waitFor("LevelScreen", 3));
 }
+
+TEST(VegetableSlicing, EveryWayOutSilencesTheCountdownVoice)
+{
+    struct Way {
+        const char* name;
+        float x, y;
+        const char* leadsTo;
+    };
+    for (Way way : {Way{"home, 60 lower here", 49, 875, "LevelScreen"}, Way{"back", 150, 950, "phase3"},
+                    Way{"next", 704, 950, "Phase5_cakeDecoration"}}) {
+        SCOPED_TRACE(way.name);
+        Arcade a;
+        a.enter(4);
+        a.waitUntil(7.2);
+        sliceTutorial(a);
+        a.wait(2.2);
+        ASSERT_TRUE(a.saw("effect", "321 go.mp3"));
+        a.tap(way.x, way.y);
+        EXPECT_TRUE(a.saw("stop", "321 go.mp3"));
+        EXPECT_TRUE(a.waitFor(way.leadsTo, 3));
+    }
+}
