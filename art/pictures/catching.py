@@ -5,9 +5,8 @@ fruit shows above the front. Its mouth is the catch band of the scene."""
 from kit import palette as p
 from kit.rooms import plant, rect, wall, wood_floor
 from kit.shadow import ground
-from kit.shapes import ellipse, flat, line, rounded_rect, shaded, smooth
+from kit.shapes import circle, ellipse, flat, line, rounded_rect, shaded, smooth
 from kit.svg import Doc, el, group, num
-from pictures import props
 
 FLOOR = 1024 - 260  # the floor reaches y 260 from the bottom
 
@@ -41,10 +40,22 @@ def room():
     return doc
 
 
+def _pale_fruit(doc, cx, cy, r, colour):
+    """Room fruit: pale and without outline, so that it never looks like one to catch."""
+    tone = p.tint(colour, 0.45)
+    return group(
+        shaded(doc, circle(cx, cy, r), tone, width=0, glossy=0.35),
+        flat(
+            ellipse(cx + r * 0.3, cy - r * 0.95, r * 0.35, r * 0.16),
+            p.tint(p.LEAF, 0.45),
+        ),
+    )
+
+
 def bowl(doc, cx, shelf_y, colour):
     fruit = [
-        props.apple(doc, cx - 18, shelf_y - 34, 16, colour),
-        props.orange(doc, cx + 14, shelf_y - 36, 15),
+        _pale_fruit(doc, cx - 18, shelf_y - 34, 16, colour),
+        _pale_fruit(doc, cx + 14, shelf_y - 36, 15, p.ORANGE),
     ]
     dish = smooth(
         [
@@ -55,22 +66,22 @@ def bowl(doc, cx, shelf_y, colour):
         ],
         tension=0.3,
     )
-    return group(*fruit, shaded(doc, dish, p.SKY, width=3.5, glossy=0.4))
+    return group(*fruit, shaded(doc, dish, p.tint(p.SKY, 0.35), width=0, glossy=0.3))
 
 
 def crate(doc, x, y, colours):
     w, h = 110, 74
     fruit = [
-        props.apple(doc, x + 24 + 30 * i, y - 4, 18, colours[i % 2]) for i in range(3)
+        _pale_fruit(doc, x + 24 + 30 * i, y - 4, 18, colours[i % 2]) for i in range(3)
     ]
     box = rounded_rect(x, y, w, h, 6)
     slats = "".join(
-        rect(x, y + k * 24, w, 3, p.shade(p.WOOD, 0.3), opacity="0.7") for k in (1, 2)
+        rect(x, y + k * 24, w, 3, p.shade(p.WOOD, 0.15), opacity="0.7") for k in (1, 2)
     )
     return group(
         ground(doc, x + w / 2, y + h, w * 0.6, 10),
         *fruit,
-        shaded(doc, box, p.WOOD, inside=slats, width=4)
+        shaded(doc, box, p.tint(p.WOOD, 0.25), inside=slats, width=0, glossy=0),
     )
 
 

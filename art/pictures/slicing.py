@@ -44,13 +44,13 @@ def room():
             p.mix(p.WOOD, p.CREAM, 0.2),
             dark=p.shade(p.WOOD, 0.15),
             depth=16,
-            width=5,
+            width=0,
             glossy=0,
             inside=grain,
         )
     )
     doc.add(
-        shaded(doc, circle(660, 230, 22), p.tint(p.TEAL, 0.6), width=4, glossy=0)
+        shaded(doc, circle(660, 230, 22), p.tint(p.TEAL, 0.6), width=0, glossy=0)
     )  # hanging hole
     doc.add(flat(circle(660, 230, 12), p.tint(p.TEAL, 0.4)))
     return doc
