@@ -1,6 +1,13 @@
 #include "arcade/Phase4_fruitCuttiing.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "services/Globals.h"
+
 namespace plum {
+
+using namespace engine;
 
 namespace {
 const PhaseSetup kSetup{
@@ -16,27 +23,157 @@ const PhaseSetup kSetup{
     .panelZ = 500,
     .particleLayers = 1,
     .particleZ = 200,
-    .backArrow = engine::Vec2{150, 950},
-    .nextArrow = engine::Vec2{704, 950},
+    .backArrow = Vec2{150, 950},
+    .nextArrow = Vec2{704, 950},
     .storyOffset = true,
     .panelDrop = 60,
 };
+constexpr int kTutorialKind = 4;
 } // namespace
 
-engine::Handle<engine::Scene> Phase4_fruitCuttiing::scene() { return engine::sceneWith<Phase4_fruitCuttiing>(); }
+Handle<Scene> Phase4_fruitCuttiing::scene() { return sceneWith<Phase4_fruitCuttiing>(); }
 
-engine::Handle<Phase4_fruitCuttiing> Phase4_fruitCuttiing::create()
-{
-    return engine::createInitialised<Phase4_fruitCuttiing>();
-}
+Handle<Phase4_fruitCuttiing> Phase4_fruitCuttiing::create() { return createInitialised<Phase4_fruitCuttiing>(); }
 
 bool Phase4_fruitCuttiing::init()
 {
     if (!beginFrame(kSetup))
         return false;
-    buildStandardFrame();
+    writeRunningView();
+    menuPressed = false;
+    addSettingPanel();
+    addParticleLayers();
+    addBackground(kSetup.background);
+    addArrows();
+    addTutorial();
+    addProgressBar();
+    addHearts();
+    lives = 3;
+    addCountdownLabel();
+    addResultPopup();
+    scheduleStory();
     endFrame();
     return true;
+}
+
+void Phase4_fruitCuttiing::addTutorial()
+{
+    auto tomato = Sprite::create("Ph4_veg_4_main.png");
+    tomato->setPosition(384 * designScaleX(), 512 * designScaleY());
+    tomato->setScale(0.7f * designScale());
+    tomato->setTag(kTutorialKind);
+    addChild(tomato, 50);
+    tutorialVegetable = tomato.get();
+
+    auto hand = Sprite::create("Ph1_hand.png");
+    hand->setPosition(340 * designScaleX(), 450 * designScaleY());
+    hand->setScale(designScale());
+    hand->setTag(0);
+    addChild(hand, 50);
+    hand->runAction(
+        repeatForever(sequence({delayTime(0.1f), moveTo(0.4f, {500 * designScaleX(), 450 * designScaleY()}),
+                                delayTime(0.1f), moveTo(0.4f, {330 * designScaleX(), 450 * designScaleY()})})));
+    tutorialHand = hand.get();
+}
+
+void Phase4_fruitCuttiing::addHearts()
+{
+    for (int i = 1; i <= 3; ++i) {
+        auto heart = Sprite::create("Ph4_heart-image.png");
+        heart->setPosition((75.0f * i - 30) * designScaleX(), 980 * designScaleY() + static_cast<float>(I5_Height));
+        heart->setScale(designScale());
+        addChild(heart, 50);
+        hearts[i] = heart.get();
+    }
+}
+
+bool Phase4_fruitCuttiing::onTouchesBegan(Touch* touch, Event*)
+{
+    touchPoint = toLayer(touch);
+    isSwiping = false;
+    touchStartPoint = touchPoint;
+    log("began 1");
+    log("began 2");
+    if (replayTapped(touchPoint))
+        replayTap();
+    log("began 3");
+    if (menuTapped(touchPoint))
+        leaveByMenu();
+    else if (!isResultPopupShown() && !tapBackArrow(touchPoint))
+        tapNextArrow(touchPoint);
+    log("began 6");
+    return true;
+}
+
+void Phase4_fruitCuttiing::onTouchesMoved(Touch* touch, Event*)
+{
+    touchPoint = toLayer(touch);
+    log("moveeeee 1");
+    if (touchPoint.distance(touchStartPoint) > 10) // a resting finger stays swiping
+        isSwiping = true;
+    log("moveeeee 2");
+    if (tutorialHand->getTag() != 0)
+        return;
+    log("moveeeee 3");
+    if (swipedThrough(tutorialVegetable->getPosition()))
+        sliceTutorial();
+}
+
+void Phase4_fruitCuttiing::onTouchesEnded(Touch* touch, Event*)
+{
+    touchPoint = toLayer(touch);
+    isSwiping = false;
+    Vec2 at = touch->getLocation();
+    log("Vec2(POSX*%2.0f,POSY*%2.0f)", at.x, at.y);
+}
+
+bool Phase4_fruitCuttiing::swipedThrough(Vec2 centre) const
+{
+    Rect square{centre.x - 50 * designScaleX(), centre.y - 50 * designScaleY(), 100 * designScaleX(),
+                100 * designScaleY()};
+    return isSwiping && square.contains(touchPoint);
+}
+
+// The first slice: the hand goes for good and the countdown starts 2 s later.
+void Phase4_fruitCuttiing::sliceTutorial()
+{
+    log("step 1");
+    Audio::instance().playEffect("Cutting.mp3");
+    tutorialHand->setVisible(false);
+    tutorialHand->setTag(1);
+    tutorialVegetable->stopAllActions();
+    Vec2 at = tutorialVegetable->getPosition();
+    cutEffect(at, kTutorialKind, 0);
+    tutorialVegetable->removeFromParent();
+    tutorialVegetable = nullptr;
+    startCountdown(2.0f, 2.0f);
+    log("step 9");
+}
+
+// Both buttons are disarmed until the next game has produced a wave or a result.
+void Phase4_fruitCuttiing::replayTap()
+{
+    resultPopup->menuButton->setOpacity(254);
+    resultPopup->replayButton->setOpacity(250);
+    sfx = static_cast<int>(Audio::instance().playEffect("Other button.mp3"));
+    panel()->ShowSettingPanel();
+    isCompleted = false;
+    pulseButton(resultPopup->replayButton);
+    ResetLevel();
+}
+
+void Phase4_fruitCuttiing::ResetLevel()
+{
+    countdownStep = 0;
+    isSwiping = false;
+    lives = 3;
+    spawnCounter = 0;
+    isFailed = false;
+    for (int i = 1; i <= 3; ++i)
+        hearts[i]->setOpacity(255);
+    startCountdown(0.5f, 0.5f);
+    progressBar->resetProgress();
+    resultPopup->hideResultPopup();
 }
 
 } // namespace plum

@@ -1,0 +1,114 @@
+"""The arcade scenes' result board with its Replay button and dimmer, and the progress bar:
+a badge for "count / goal" and a trough that a green bar fills."""
+
+from kit import palette as p
+from kit.buttons import round_button
+from kit.rooms import rect
+from kit.shapes import circle, line, rounded_rect, shaded, star
+from kit.sparkle import twinkle
+from kit.svg import Doc, el, group, num
+
+
+def board():
+    """phase4_popup.png: a pale cream board with a wooden frame, room for a line of red words
+    across the upper half and two buttons below."""
+    doc = Doc(700, 440)
+    frame = rounded_rect(10, 10, 680, 410, 60)
+    face = rounded_rect(36, 36, 628, 358, 42)
+    doc.add(shaded(doc, frame, p.WOOD, width=5, glossy=0.4))
+    doc.add(
+        shaded(
+            doc, face, p.CREAM, dark=p.mix(p.CREAM, p.WOOD, 0.4), width=3.5, glossy=0.25
+        )
+    )
+    for x, y in ((70, 70), (630, 70), (70, 370), (630, 370)):
+        doc.add(
+            shaded(
+                doc,
+                star(x, y, 16, inner=0.5, roundness=0.35),
+                p.YELLOW,
+                width=3,
+                glossy=0.6,
+            )
+        )
+    doc.add(twinkle(600, 110, 12, p.WHITE))
+    return doc
+
+
+def dimmer():
+    """Ph1_black-transprant-bg.png: a flat warm dark sheet, 60 % opaque."""
+    doc = Doc(512, 684)
+    doc.add(rect(0, 0, 512, 684, p.NIGHT, opacity="0.6"))
+    return doc
+
+
+def replay():
+    doc = Doc(84, 84)
+    doc.add(round_button(doc, 42, 84 * 0.46, 84 * 0.44, p.GREEN, "replay"))
+    return doc
+
+
+def frame():
+    """Ph2_progerssbar_1.png: the badge at (42, 44) and the trough x 78..354, y 26..62."""
+    doc = Doc(370, 88)
+    trough = rounded_rect(70, 18, 294, 52, 26)
+    doc.add(shaded(doc, trough, p.WOOD, width=4, glossy=0.3))
+    doc.add(
+        el(
+            "rect",
+            x="78",
+            y="26",
+            width="276",
+            height="36",
+            rx="18",
+            fill=p.mix(p.WOOD, p.NIGHT, 0.45),
+        )
+    )
+    doc.add(
+        shaded(
+            doc,
+            circle(42, 44, 39),
+            p.CREAM,
+            dark=p.mix(p.CREAM, p.WOOD, 0.5),
+            width=4,
+            glossy=0.45,
+        )
+    )
+    return doc
+
+
+def fill():
+    """Ph2_progerssbar_2.png: the full green bar, no margin."""
+    doc = Doc(276, 36)
+    shade = doc.linear([(0, p.tint(p.GREEN, 0.25)), (1, p.shade(p.GREEN, 0.15))])
+    doc.add(el("rect", x="0", y="0", width="276", height="36", rx="18", fill=shade))
+    doc.add(
+        el(
+            "rect",
+            x="14",
+            y="6",
+            width="248",
+            height="8",
+            rx="4",
+            fill=p.WHITE,
+            opacity="0.45",
+        )
+    )
+    return doc
+
+
+def slash():
+    """Ph2_progerssbar_line.png: a thin red slash between the count and the goal."""
+    doc = Doc(30, 30)
+    doc.add(line([(7, 25), (23, 5)], 3.5, p.RED))
+    return doc
+
+
+def pictures():
+    return {
+        "phase4_popup.png": board,
+        "Setting_Replay.png": replay,
+        "Ph2_progerssbar_1.png": frame,
+        "Ph2_progerssbar_2.png": fill,
+        "Ph2_progerssbar_line.png": slash,
+    }

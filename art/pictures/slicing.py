@@ -1,0 +1,144 @@
+"""The vegetable-slicing room: a big wooden chopping board on a tiled wall, the three hearts,
+the tutorial hand that shows the swipe, and the juice that bursts from a cut."""
+
+from kit import palette as p
+from kit.export import Text
+from kit.rooms import rect, tiles
+from kit.shapes import circle, ellipse, flat, heart, line, rounded_rect, shaded, smooth
+from kit.svg import Doc, el, group, num
+from pictures.particles import plist
+
+
+def room():
+    """Ph4_BG_i-pad.png: a tiled wall above and a wide chopping board filling the middle,
+    with a knife and a bowl of herbs at its top edge, clear of the flying vegetables."""
+    doc = Doc(768, 1024)
+    doc.add(tiles(doc, 0, 0, 768, 1024, size=64, colour=p.TEAL, seed=4, trim=False))
+    board = rounded_rect(40, 150, 688, 820, 70)
+    grain = "".join(
+        el(
+            "path",
+            d=f"M 60 {y} Q 384 {y + (k % 3 - 1) * 18} 708 {y}",
+            fill="none",
+            stroke=p.shade(p.WOOD, 0.1),
+            stroke_width="3",
+            opacity="0.6",
+        )
+        for k, y in enumerate(range(210, 960, 46))
+    )
+    doc.add(
+        el(
+            "ellipse",
+            cx="384",
+            cy="980",
+            rx="360",
+            ry="30",
+            fill=p.OUTLINE,
+            opacity="0.18",
+        )
+    )
+    doc.add(
+        shaded(
+            doc,
+            board,
+            p.mix(p.WOOD, p.CREAM, 0.2),
+            dark=p.shade(p.WOOD, 0.15),
+            depth=16,
+            width=0,
+            glossy=0,
+            inside=grain,
+        )
+    )
+    doc.add(
+        shaded(doc, circle(660, 230, 22), p.tint(p.TEAL, 0.6), width=0, glossy=0)
+    )  # hanging hole
+    doc.add(flat(circle(660, 230, 12), p.tint(p.TEAL, 0.4)))
+    return doc
+
+
+def heart_picture():
+    """Ph4_heart-image.png: a red heart 48 x 42 in the lower half, the upper half clear."""
+    doc = Doc(56, 88)
+    doc.add(shaded(doc, heart(28, 67, 46), p.RED, width=3.5, glossy=0.6))
+    return doc
+
+
+def hand():
+    """Ph1_hand.png: a hand pointing up-left, its fingertip at (10, 108) from below."""
+    doc = Doc(100, 120)
+    finger = rounded_rect(-9, 0, 18, 58, 9)
+    fist = smooth(
+        [
+            (-18, 40),
+            (4, 34),
+            (28, 40),
+            (36, 62),
+            (32, 88),
+            (10, 100),
+            (-16, 96),
+            (-28, 74),
+            (-26, 50),
+        ],
+        tension=0.9,
+    )
+    knuckles = "".join(
+        line([(20, y), (33, y + 3)], 3, p.OUTLINE, opacity="0.8") for y in (60, 74)
+    )
+    thumb = rounded_rect(-22, 56, 36, 16, 8)
+    cuff = rounded_rect(-20, 94, 44, 24, 8)
+    skin = dict(dark=p.shade(p.SKIN, 0.12), width=3.5)
+    doc.add(
+        group(
+            shaded(doc, cuff, p.SKY, width=3.5),
+            shaded(doc, fist, p.SKIN, **skin),
+            knuckles,
+            shaded(doc, finger, p.SKIN, **skin),
+            shaded(doc, thumb, p.SKIN, glossy=0, **skin),
+            transform="translate(13 12) rotate(-34) scale(0.88)",
+        )
+    )
+    return doc
+
+
+def drop():
+    """particle_juice.png: one pale drop, tinted by the splash."""
+    doc = Doc(40, 40)
+    body = smooth(
+        [(20, 3), (31, 21), (28, 34), (20, 37), (12, 34), (9, 21)], tension=0.9
+    )
+    doc.add(shaded(doc, body, p.WHITE, dark="#f2e6da", width=0, glossy=0.8))
+    return doc
+
+
+# A splash of juice: drops thrown out and up, falling back within about 0.8 s.
+JUICE = {
+    "texture": "particle_juice.png",
+    "emitFor": 0.1,
+    "capacity": 26,
+    "rate": 0.0,
+    "life": 0.7,
+    "lifeSpread": 0.2,
+    "direction": 90.0,
+    "directionSpread": 170.0,
+    "speed": 220.0,
+    "speedSpread": 90.0,
+    "gravity": [0.0, -700.0],
+    "spawnSpread": [14.0, 14.0],
+    "sizeStart": 26.0,
+    "sizeStartSpread": 8.0,
+    "sizeEnd": 10.0,
+    "sizeEndSpread": 3.0,
+    "colourStart": [1.0, 0.45, 0.35, 1.0],
+    "colourStartSpread": [0.0, 0.25, 0.15, 0.0],
+    "colourEnd": [1.0, 0.6, 0.4, 0.0],
+    "additive": False,
+}
+
+
+def pictures():
+    return {
+        "Ph4_BG_i-pad.png": room,
+        "Ph4_heart-image.png": heart_picture,
+        "particle_juice.png": drop,
+        "fruitCutting.plist": lambda: Text(plist(JUICE)),
+    }

@@ -1,0 +1,98 @@
+#pragma once
+// Playing the arcade levels by touches: the way in from the title, what is on the screen, and
+// a finger that keeps Tobi under the fruit.
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Play.h"
+#include "engine/render/Image.h"
+
+namespace test {
+
+// Until the engine has a picture decoder, pictures are read for their size alone (from the
+// PNG header), so that the boxes the rules test have their true sizes.
+inline std::optional<engine::Image> blankOfPngSize(const std::string& bytes)
+{
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
+        return std::nullopt;
+    auto word = [&](size_t at) {
+        return int(uint8_t(bytes[at])) << 24 | int(uint8_t(bytes[at + 1])) << 16 | int(uint8_t(bytes[at + 2])) << 8 |
+               int(uint8_t(bytes[at + 3]));
+    };
+    engine::Image image{word(16), word(20), {}};
+    image.rgba.assign(size_t(image.width) * image.height * 4, 255);
+    return image;
+}
+
+inline plum::HarnessOptions arcadeOptions(uint64_t seed = 1)
+{
+    if (!engine::ImageCodec::instance().decode)
+        engine::ImageCodec::instance().decode = blankOfPngSize;
+    plum::HarnessOptions options;
+    options.seed = seed;
+    return options;
+}
+
+struct Seen {
+    std::string file, text;
+    float x, y, width, height; // the box's centre and size on the screen
+    int opacity;
+    bool visible;
+};
+
+class Arcade : public Player {
+public:
+    explicit Arcade(uint64_t seed = 1) : Player(arcadeOptions(seed)) {}
+
+    // From the launch through the title and the level select into `level`; the clock then
+    // stands where the level's layer was made.
+    void enter(int level)
+    {
+        wait(3.5);
+        tap(484, 138);
+        waitFor("LevelScreen", 3);
+        wait(1.1);
+        for (int i = 1; i < level; ++i) {
+            tap(711, 556);
+            wait(0.3);
+        }
+        tap(384, 556);
+        wait(0.4);
+        entered = game.time();
+    }
+    // Seconds since the level's layer was made.
+    double sinceEntry() const { return game.time() - entered; }
+    void waitUntil(double sinceEntryTime) { wait(sinceEntryTime - sinceEntry()); }
+
+    std::vector<Seen> seen(const std::string& prefix) const
+    {
+        std::vector<Seen> out;
+        for (auto& n : game.nodes()) {
+            std::string file = n.value("file", ""), text = n.value("text", "");
+            if (file.rfind(prefix, 0) != 0 && text.rfind(prefix, 0) != 0)
+                continue;
+            auto& b = n["box"];
+            float w = b[2], h = b[3];
+            out.push_back({file, text, float(b[0]) + w / 2, float(b[1]) + h / 2, w, h, n["opacity"], n["visible"]});
+        }
+        return out;
+    }
+    std::optional<Seen> first(const std::string& prefix) const
+    {
+        auto all = seen(prefix);
+        if (all.empty())
+            return std::nullopt;
+        return all.front();
+    }
+    // Pictures, sounds and data files asked for and not there.
+    int missingAssets() const { return count("missing", ""); }
+    void down(float x, float y) { game.down(x, y), collect(); }
+    void move(float x, float y) { game.move(x, y), collect(); }
+    void up(float x, float y) { game.up(x, y), collect(); }
+
+    double entered = 0;
+};
+
+} // namespace test

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "ArcadePlay.h"
+
+using test::Arcade;
+using test::Seen;
+
+namespace {
+constexpr float kReplay[2] = {300, 410};
+constexpr float kMenu[2] = {450, 410};
+constexpr float kBack[2] = {150, 950};
+
+bool isBomb(const Seen& s) { return s.file == "Ph4_veg_7_main.png"; }
+
+bool popupShown(Arcade& a)
+{
+    auto board = a.first("phase4_popup.png");
+    return board && std::abs(board->x - 384) < 1 && std::abs(board->y - 512) < 1;
+}
+
+std::optional<Seen> label(Arcade& a, const std::string& text)
+{
+    for (auto& s : a.seen(text))
+        if (s.text == text)
+            return s;
+    return std::nullopt;
+}
+
+std::vector<Seen> flying(Arcade& a)
+{
+    std::vector<Seen> out;
+    for (auto& s : a.seen("Ph4_veg_"))
+        if (s.file.find("_main") != std::string::npos && s.y > -100)
+            out.push_back(s);
+    return out;
+}
+
+std::vector<int> heartOpacities(Arcade& a)
+{
+    std::vector<int> out;
+    for (auto& s : a.seen("Ph4_heart-image.png"))
+        out.push_back(s.opacity);
+    return out;
+}
+
+// A swipe across the tutorial tomato, from its left.
+void sliceTutorial(Arcade& a)
+{
+    a.down(250, 512);
+    for (float x = 260; x <= 390; x += 10) {
+        a.move(x, 512);
+        a.wait(1.0 / 60);
+    }
+    a.up(390, 512);
+}
+
+// A finger that swiped once and then follows, frame by frame, the vegetable (or bomb) it is
+// after, resting well away from everything else when there is nothing safe to chase.
+template <class Done> bool slice(Arcade& a, bool wantBomb, Done done, double limit = 120)
+{
+    a.down(384, 60);
+    a.move(384, 90);
+    for (double t = 0; t < limit; t += 2.0 / 60) {
+        if (done()) {
+            a.up(384, 90);
+            return true;
+        }
+        auto items = flying(a);
+        auto safe = [&](float x, float y) {
+            for (auto& s : items)
+                if (isBomb(s) && std::abs(s.x - x) < 140 && std::abs(s.y - y) < 140)
+                    return false;
+            return true;
+        };
+        std::optional<Seen> target;
+        for (auto& s : items)
+            if (isBomb(s) == wantBomb && s.y > 60 && (wantBomb || safe(s.x, s.y)) && (!target || s.y < target->y))
+                target = s;
+        if (target)
+            a.move(target->x, target->y);
+        else if (!wantBomb) {
+            float best = 0, bx = 20, by = 700;
+            for (float x : {20.0f, 384.0f, 748.0f})
+                for (float y : {300.0f, 700.0f}) {
+                    float room = 1e9f;
+                    for (auto& s : items)
+                        room = std::min(room, std::abs(s.x - x) + std::abs(s.y - y));
+                    if (room > best)
+                        best = room, bx = x, by = y;
+                }
+            a.move(bx, by);
+        }
+        a.wait(2.0 / 60);
+    }
+    a.up(384, 90);
+    return done();
+}
+
+// The badge's upper number.
+std::string countShown(Arcade& a)
+{
+    std::optional<Seen> count;
+    for (auto& s : a.seen(""))
+        if (!s.text.empty() && std::isdigit(static_cast<unsigned char>(s.text[0])) && s.y > 960 &&
+            (!count || s.y > count->y))
+            count = s;
+    return count ? count->text : "";
+}
+
+void startPlay(Arcade& a)
+{
+    a.enter(4);
+    a.waitUntil(7.2);
+    sliceTutorial(a);
+    a.wait(7.0);
+}
+} // namespace
+
+TEST(VegetableSlicing, TheTutorialTomatoWaitsForASwipeThenTheCountdownStarts)
+{
+    Arcade a;
+    a.enter(4);
+    a.waitUntil(0.2);
+    EXPECT_EQ(a.scene(), "Phase4_fruitCuttiing");
+    auto hearts = a.seen("Ph4_heart-image.png");
+    ASSERT_EQ(hearts.size(), 3u);
+    EXPECT_FLOAT_EQ(hearts[0].x, 45);
+    EXPECT_FLOAT_EQ(hearts[2].x, 195);
+    EXPECT_FLOAT_EQ(hearts[1].y, 1024);
+    EXPECT_TRUE(label(a, "25"));
+
+    a.waitUntil(7.2);
+    a.tap(384, 512);
+    a.down(384, 512);
+    a.move(390, 516); // under 10 from where it went down
+    a.up(390, 516);
+    a.wait(20);
+    EXPECT_FALSE(a.saw("effect", "Cutting.mp3")) << "a tap or a short touch never slices";
+    EXPECT_FALSE(a.saw("effect", "321 go.mp3")) << "nothing starts on its own";
+
+    sliceTutorial(a);
+    EXPECT_EQ(a.count("effect", "Cutting.mp3"), 1);
+    EXPECT_EQ(a.seen("Ph4_veg_4_part_").size(), 2u);
+    EXPECT_FALSE(a.first("Ph4_veg_4_main.png"));
+    EXPECT_FALSE(a.first("Ph1_hand.png")->visible);
+    a.wait(1.8);
+    EXPECT_FALSE(a.saw("effect", "321 go.mp3"));
+    a.wait(0.3);
+    EXPECT_EQ(a.count("effect", "321 go.mp3"), 1);
+    EXPECT_TRUE(label(a, "3"));
+    auto halves = a.seen("Ph4_veg_4_part_");
+    ASSERT_EQ(halves.size(), 2u) << "the halves stay in the scene";
+    EXPECT_LT(halves[0].x, halves[1].x);
+    EXPECT_TRUE(halves[0].y < 0 && !halves[0].visible && !halves[1].visible)
+        << "once below the screen they are no longer drawn";
+    a.wait(5.8); // 7.9 s after the slice: the first wave
+    EXPECT_EQ(a.seen("Ph4_veg_").size(), 3u) << "the halves and one item";
+    EXPECT_EQ(a.missingAssets(), 0);
+}
+
+TEST(VegetableSlicing, WavesGrowAsTheItemsCount)
+{
+    Arcade a;
+    startPlay(a);
+    slice(
+        a, false, [] { return false; }, 1.5 * 13 + 1.2);
+    std::vector<int> counters;
+    for (auto& e : a.events)
+        if (e.kind == "log" && e.name.rfind("Counter === ", 0) == 0)
+            counters.push_back(std::stoi(e.name.substr(12)));
+    // One item a wave, a decoy at 5 and 15, two after 8, three or four at 20.
+    std::vector<int> fresh{0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 13, 15, 18, 20};
+    ASSERT_EQ(counters.size(), fresh.size());
+    EXPECT_EQ(counters, fresh);
+}
+
+TEST(VegetableSlicing, ThreeVegetablesFallingBackWholeFailTheLevel)
+{
+    Arcade a;
+    startPlay(a);
+    for (int lost = 1; lost <= 3; ++lost) {
+        for (int i = 0; i < 60 * 20 && a.count("effect", "heart.mp3") < lost; ++i)
+            a.wait(1.0 / 60);
+        a.wait(0.45);
+        auto opacities = heartOpacities(a);
+        EXPECT_EQ(opacities[3 - lost], 0) << "the rightmost heart still shown goes";
+        if (lost < 3)
+            EXPECT_EQ(opacities[0], 255);
+    }
+    EXPECT_FALSE(popupShown(a));
+    a.wait(0.6);
+    EXPECT_TRUE(popupShown(a));
+    EXPECT_TRUE(label(a, "Level Failed"));
+    EXPECT_EQ(a.count("effect", "AW LEVEL FAILED .mp3"), 1);
+    a.tap(kBack[0], kBack[1]);
+    EXPECT_EQ(a.scene(), "Phase4_fruitCuttiing") << "the arrows rest while the board is up";
+}
+
+TEST(VegetableSlicing, ASlicedBombShakesTheKitchenAndFailsWithTheHeartsLeft)
+{
+    Arcade a;
+    startPlay(a);
+    ASSERT_TRUE(slice(a, true, [&] { return a.saw("effect", "AW THAT'S A BOMB .mp3"); }));
+    a.wait(0.25);
+    EXPECT_GT(a.first("Ph4_BG_i-pad.png")->width, 790) << "the whole scene swells and shakes";
+    a.wait(1.35);
+    EXPECT_FLOAT_EQ(a.first("Ph4_BG_i-pad.png")->width, 768);
+    EXPECT_FALSE(popupShown(a));
+    a.wait(0.5);
+    EXPECT_TRUE(popupShown(a));
+    EXPECT_EQ(a.count("effect", "AW LEVEL FAILED .mp3"), 1);
+    EXPECT_EQ(a.count("effect", "heart.mp3"), 0);
+    for (int o : heartOpacities(a))
+        EXPECT_EQ(o, 255);
+
+    // Replay: the hearts and the count come back, the frozen bomb stays, no tutorial again.
+    a.events.clear();
+    a.tap(kReplay[0], kReplay[1]);
+    a.tap(kMenu[0], kMenu[1]);
+    EXPECT_EQ(a.scene(), "Phase4_fruitCuttiing") << "Menu is disarmed by the Replay tap";
+    EXPECT_EQ(countShown(a), "0");
+    a.wait(0.55);
+    EXPECT_EQ(a.count("effect", "321 go.mp3"), 1);
+    EXPECT_TRUE(a.first("Ph4_veg_7_main.png"));
+    EXPECT_FALSE(a.first("Ph1_hand.png")->visible);
+    a.wait(5.5);
+    ASSERT_TRUE(slice(a, false, [&] { return countShown(a) == "25"; }));
+    a.wait(3.1);
+    EXPECT_TRUE(popupShown(a));
+    EXPECT_TRUE(label(a, "Level Completed!!"));
+    EXPECT_EQ(a.count("effect", "LEVEL COMPLETED  .mp3"), 1);
+    EXPECT_EQ(a.missingAssets(), 0);
+}
+
+TEST(VegetableSlicing, TwentyFiveCutsWinAndAFailureAfterReplayIsAtTheWinsSize)
+{
+    Arcade a;
+    startPlay(a);
+    ASSERT_TRUE(slice(a, false, [&] { return countShown(a) == "25"; }));
+    EXPECT_GT(a.seen("Ph4_veg_").size(), 40u) << "the halves stay";
+    a.wait(3.6);
+    EXPECT_TRUE(popupShown(a));
+    EXPECT_EQ(a.count("effect", "particle 2.mp3"), 1);
+    auto won = label(a, "Level Completed!!");
+    ASSERT_TRUE(won);
+    EXPECT_FLOAT_EQ(won->height, 70);
+
+    a.tap(kReplay[0], kReplay[1]);
+    a.wait(1.1);
+    EXPECT_FALSE(popupShown(a));
+    for (int o : heartOpacities(a))
+        EXPECT_EQ(o, 255);
+    ASSERT_TRUE(slice(a, true, [&] { return popupShown(a); }));
+    a.wait(0.6);
+    auto failed = label(a, "Level Failed");
+    ASSERT_TRUE(failed);
+    EXPECT_FLOAT_EQ(failed->height, 70);
+    a.tap(kMenu[0], kMenu[1]);
+    EXPECT_TRUE(a.waitFor("LevelScreen", 3));
+}
+
+TEST(VegetableSlicing, EveryWayOutSilencesTheCountdownVoice)
+{
+    struct Way {
+        const char* name;
+        float x, y;
+        const char* leadsTo;
+    };
+    for (Way way : {Way{"home, 60 lower here", 49, 875, "LevelScreen"}, Way{"back", 150, 950, "phase3"},
+                    Way{"next", 704, 950, "Phase5_cakeDecoration"}}) {
+        SCOPED_TRACE(way.name);
+        Arcade a;
+        a.enter(4);
+        a.waitUntil(7.2);
+        sliceTutorial(a);
+        a.wait(2.2);
+        ASSERT_TRUE(a.saw("effect", "321 go.mp3"));
+        a.tap(way.x, way.y);
+        EXPECT_TRUE(a.saw("stop", "321 go.mp3"));
+        EXPECT_TRUE(a.waitFor(way.leadsTo, 3));
+    }
+}
