@@ -1,5 +1,6 @@
 #include "arcade/ArcadeScene.h"
 
+#include "arcade/ArcadeValues.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "services/Globals.h"
@@ -17,7 +18,7 @@ void ArcadeScene::addProgressBar()
 
 void ArcadeScene::addCountdownLabel()
 {
-    auto label = Caption::create("1", 200, Color3B{255, 0, 0});
+    auto label = engine::Label::create("1", kLabelFont, 200, Color3B{255, 0, 0});
     label->setPosition(384, 512);
     label->setScale(designScale());
     label->setOpacity(0);

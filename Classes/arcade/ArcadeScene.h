@@ -4,9 +4,9 @@
 // Each scene builds the pieces where its layout puts them and drives them from its own touch
 // handlers; the ArcadeValues table holds what differs.
 #include "arcade/ArcadeValues.h"
-#include "arcade/Caption.h"
 #include "arcade/ProgressBar.h"
 #include "arcade/ResultPopup.h"
+#include "engine/widgets/Label.h"
 #include "phase/PhaseScene.h"
 
 namespace plum {
@@ -25,7 +25,7 @@ public:
     bool menuPressed = false;      // the pop-up's Menu was tapped
     bool isFailed = false;
     bool isCompleted = false;
-    Caption* countdownLabel = nullptr;
+    engine::Label* countdownLabel = nullptr;
     ProgressBar* progressBar = nullptr;
     ResultPopup* resultPopup = nullptr;
 

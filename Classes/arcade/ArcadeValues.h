@@ -5,6 +5,9 @@
 
 namespace plum {
 
+// The font of the arcade scenes' labels, shipped beside the assets.
+inline constexpr const char* kLabelFont = "Quicksand-Bold.ttf";
+
 struct ArcadeValues {
     float countdownFadeDelay; // s from a number's appearance to the start of its 0.6 s fade
     float spawnInterval;      // s between spawns once the countdown has said GO

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arcade/ArcadeValues.h"
 #include "engine/actions/Actions.h"
 #include "services/Globals.h"
 
@@ -35,12 +36,12 @@ Handle<ProgressBar> ProgressBar::create(const ArcadeValues& values)
     slash->setPosition(values.progressSlash);
     bar->addChild(slash, 5);
 
-    auto count = Caption::create("0", 18, kRed);
+    auto count = engine::Label::create("0", kLabelFont, 18, kRed);
     count->setPosition(32, 53);
     bar->addChild(count, 5);
     bar->countLabel = count.get();
 
-    auto goal = Caption::create(values.goal, 18, kRed);
+    auto goal = engine::Label::create(values.goal, kLabelFont, 18, kRed);
     goal->setPosition(52, 35);
     bar->addChild(goal, 5);
     bar->goalLabel = goal.get();

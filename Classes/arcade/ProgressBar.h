@@ -2,7 +2,7 @@
 // The frame at the top of an arcade scene: a badge with "count / goal" in red and a trough
 // that a green bar fills from the left towards the goal.
 #include "arcade/ArcadeValues.h"
-#include "arcade/Caption.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressTimer.h"
 
 namespace plum {
@@ -18,8 +18,8 @@ public:
     void advanceProgress(int count);
 
     engine::ProgressTimer* progressFill = nullptr;
-    Caption* countLabel = nullptr;
-    Caption* goalLabel = nullptr;
+    engine::Label* countLabel = nullptr;
+    engine::Label* goalLabel = nullptr;
 
 private:
     const ArcadeValues* values_ = nullptr;

@@ -1,5 +1,6 @@
 #include "arcade/ResultPopup.h"
 
+#include "arcade/ArcadeValues.h"
 #include "engine/actions/Actions.h"
 #include "services/Globals.h"
 
@@ -14,7 +15,7 @@ Handle<ResultPopup> ResultPopup::create()
     popup->setPosition(parkedPosition);
     popup->addPicture("Ph1_black-transprant-bg.png", {384, 512}, 3 * designScale(), 1);
     popup->addPicture("phase4_popup.png", {384, 512}, designScale(), 1);
-    auto label = Caption::create("Level Failed", 90, Color3B{255, 0, 0});
+    auto label = engine::Label::create("Level Failed", kLabelFont, 90, Color3B{255, 0, 0});
     label->setPosition(384, 600);
     label->setScale(designScale());
     popup->addChild(label, 5);

@@ -2,9 +2,9 @@
 // The board that announces a failed or won level, with Replay and Menu. It waits parked far
 // off screen and counts as shown exactly while it stands at the origin, also while it grows
 // in and during the second in which it shrinks away after a Replay.
-#include "arcade/Caption.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/Label.h"
 
 namespace plum {
 
@@ -23,7 +23,7 @@ public:
     bool replayContains(engine::Vec2 point) const;
     bool menuContains(engine::Vec2 point) const;
 
-    Caption* resultLabel = nullptr;
+    engine::Label* resultLabel = nullptr;
     engine::Sprite* replayButton = nullptr;
     engine::Sprite* menuButton = nullptr;
 
