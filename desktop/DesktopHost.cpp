@@ -63,7 +63,6 @@ bool DesktopHost::prepare()
     engine::Files::instance().setWritablePath(user.empty() ? "./" : user);
     engine::backends::PngCodec::install();
     engine::backends::TtfRasterizer::install();
-    engine::Audio::instance().setDevice(engine::MixerAudioDevice::open());
     return true;
 }
 
@@ -84,6 +83,7 @@ int DesktopHost::run(engine::Application& app)
         return 1;
     }
     window_->presentMessageBoxes();
+    engine::Audio::instance().setDevice(engine::MixerAudioDevice::open()); // none: one line, and silence
     if (!app.applicationDidFinishLaunching()) {
         engine::logError("The game could not start.");
         return 1;

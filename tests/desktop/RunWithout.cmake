@@ -1,0 +1,11 @@
+# Runs the game where it cannot start and checks that it says why in one sentence and exits
+# with a failure. -DPROGRAM=... -DARGS=... -DEXPECT=<part of the sentence>
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY SDL_VIDEODRIVER=x11 ${PROGRAM} ${ARGS}
+                RESULT_VARIABLE status ERROR_VARIABLE said OUTPUT_VARIABLE printed)
+if(status EQUAL 0)
+  message(FATAL_ERROR "the game started where it cannot: ${said}")
+endif()
+string(FIND "${said}" "${EXPECT}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "expected a sentence with '${EXPECT}', got: ${said}")
+endif()
