@@ -186,8 +186,9 @@ TEST(VegetableSlicing, ThreeVegetablesFallingBackWholeFailTheLevel)
         a.wait(0.45);
         auto opacities = heartOpacities(a);
         EXPECT_EQ(opacities[3 - lost], 0) << "the rightmost heart still shown goes";
-        if (lost < 3)
+        if (lost < 3) {
             EXPECT_EQ(opacities[0], 255);
+        }
     }
     EXPECT_FALSE(popupShown(a));
     a.wait(0.6);
