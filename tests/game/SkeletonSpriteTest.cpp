@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "Play.h"
+#include "engine/scene/Director.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "phase/GxSkeletonSprite.h"
+
+using plum::GxSkeletonSprite;
+using test::Player;
+
+namespace {
+struct Rig {
+    Player p;
+    engine::Handle<engine::SkeletonNode> chef = engine::SkeletonNode::create("Tobi_Pan.json", "Tobi_Pan.atlas", 1.0f);
+    Rig()
+    {
+        p.wait(2.5);
+        chef->setPosition(385, 170);
+        engine::Director::instance().runningScene()->addChild(chef);
+    }
+};
+} // namespace
+
+TEST(SkeletonSprite, FollowsItsBoneWithTheAxesOfScaleCrossed)
+{
+    Rig r;
+    auto basket = GxSkeletonSprite::create("Down_Basket.png", r.chef);
+    ASSERT_TRUE(basket);
+    basket->AttachBone("Basket", -10, -10);
+    basket->SetOffsetScaleX(0.25f); // goes to the y scale
+    r.p.wait(0.1);
+    const engine::Bone* bone = r.chef->findBone("Basket");
+    ASSERT_TRUE(bone);
+    EXPECT_FLOAT_EQ(basket->getPositionX(), bone->worldX() - 10);
+    EXPECT_FLOAT_EQ(basket->getPositionY(), bone->worldY() - 10);
+    EXPECT_FLOAT_EQ(basket->getScaleX(), bone->worldScaleY());
+    EXPECT_FLOAT_EQ(basket->getScaleY(), bone->worldScaleX() + 0.25f);
+    // A scene's own scale lasts only till the next frame while the follow is on.
+    basket->setScale(3.0f);
+    r.p.wait(1.0 / 60);
+    EXPECT_FLOAT_EQ(basket->getScaleX(), bone->worldScaleY());
+}
+
+TEST(SkeletonSprite, FollowFlagsAndAMissingBone)
+{
+    Rig r;
+    auto shadow = GxSkeletonSprite::create("shadow.png", r.chef);
+    ASSERT_TRUE(shadow);
+    shadow->CanUpdatePosition(false);
+    shadow->AttachBone("Basket", -10, -200);
+    r.p.wait(0.1);
+    EXPECT_EQ(shadow->getPosition(), engine::Vec2(0, 0)) << "position not followed: it stays at the origin";
+
+    auto cap = GxSkeletonSprite::create("phase10_cap_1.png", r.chef);
+    cap->CanUpdateScaling(false);
+    cap->setScale(1.0f);
+    cap->AttachBone("Basket", 0, 0);
+    r.p.wait(0.1);
+    EXPECT_FLOAT_EQ(cap->getScaleX(), 1.0f);
+
+    auto lost = GxSkeletonSprite::create("shadow.png", r.chef);
+    lost->setPosition(12, 34);
+    lost->AttachBone("no such bone", 0, 0);
+    r.p.wait(0.1);
+    r.p.collect();
+    EXPECT_TRUE(r.p.saw("log", "Assert failed: Argument must be non-NULL, Can not find Bone"));
+    EXPECT_EQ(lost->getPosition(), engine::Vec2(12, 34));
+    EXPECT_FALSE(GxSkeletonSprite::create("not-a-picture.png", r.chef));
+}
