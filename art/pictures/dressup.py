@@ -797,61 +797,66 @@ def board(w, h):
     doc = Doc(w, h)
     doc.add(shaded(doc, rounded_rect(6, 6, w - 12, h - 12, 28), p.WOOD, width=4.5))
     doc.add(flat(rounded_rect(20, 22, w - 40, h - 44, 20), p.tint(p.WOOD, 0.45)))
+    for x in range(34, w - 30, 26):  # wood grain
+        doc.add(
+            line(
+                [(x, 40), (x + 4, h / 2), (x, h - 40)],
+                2,
+                colour=p.tint(p.WOOD, 0.2),
+                smooth_it=True,
+            )
+        )
+    for y in (14, h - 14):  # the screws that hold it to the wall
+        doc.add(shaded(doc, circle(w / 2, y, 5), p.STEEL, width=2.5, glossy=0))
     return doc
 
 
-def icon(kind, fit=None):
-    doc = Doc(94, 94)
-    if kind == "cap":
-        from kit.tobi import toque  # noqa: F401  (the cap icon: a chef's toque shape)
-
-        drawing = group(
-            shaded(
-                doc,
-                smooth(
-                    [
-                        (-22, 8),
-                        (-26, -16),
-                        (-8, -24),
-                        (0, -28),
-                        (10, -24),
-                        (26, -16),
-                        (22, 8),
-                    ],
-                    0.8,
-                ),
-                WHITE,
-                width=3,
-            ),
-            shaded(doc, rounded_rect(-22, 4, 44, 14, 5), WHITE, width=3, glossy=0),
-        )
-    else:
-        n = {"shirt": 1, "pants": 2, "coat": 1, "apron": 3, "bow": 1}[kind]
-        draw, box = garment(kind, n)
-        drawing = group(
-            fitted(doc, draw(doc), box, 56, 56, 0, 56, 2),
-            transform="translate(-28 -28)",
-        )
-    doc.add(round_button(doc, 47, 47, 44, p.SKY, drawing=drawing, floor=False))
-    return doc
+# Each icon on its own face colour, with a garment that stands out against it.
+ICON_FACES = {
+    "cap": p.ORANGE,
+    "shirt": p.TEAL,
+    "pants": p.YELLOW,
+    "coat": p.SKY,
+    "apron": p.PINK,
+    "bow": p.tint(PURPLE, 0.35),
+}
+ICON_ITEMS = {"shirt": 1, "pants": 5, "coat": 1, "apron": 3, "bow": 1}
 
 
-def paging(direction):
-    """84x60 arrow buttons: 1 points down (next page), -1 up."""
-    doc = Doc(84, 60)
-    from kit.buttons import pill_button
-
-    doc.add(
-        pill_button(
+def toque(doc):
+    """A chef's cap centred on the origin: three puffs over a band."""
+    puffs = [circle(-14, -8, 14), circle(14, -8, 14), circle(0, -16, 16)]
+    parts = [shaded(doc, c, WHITE, dark="#dfe6f5", width=3, glossy=0.4) for c in puffs]
+    parts.append(flat(rounded_rect(-22, -10, 44, 14, 4), WHITE))
+    parts.append(
+        shaded(
             doc,
-            4,
-            4,
-            76,
-            52,
-            p.ORANGE,
-            drawing=group(arrow(16, 1), transform=f"rotate({90 * direction})"),
+            rounded_rect(-22, 2, 44, 16, 5),
+            WHITE,
+            dark="#dfe6f5",
+            width=3,
+            glossy=0,
         )
     )
+    return group(*parts)
+
+
+def icon(kind):
+    doc = Doc(94, 94)
+    if kind == "cap":
+        drawing = toque(doc)
+    else:
+        n = ICON_ITEMS[kind]
+        draw, box = garment(kind, n)
+        inner = draw(doc)
+        if kind == "coat":  # a white shirt inside, so the open coat reads as a coat
+            inner = shirt_drawing(doc, WHITE, "", (150, "round", False, False)) + inner
+        drawing = group(
+            fitted(doc, inner, box, 58, 58, 0, 58, 2),
+            transform="translate(-29 -29)",
+        )
+    face = ICON_FACES[kind]
+    doc.add(round_button(doc, 47, 47, 44, face, drawing=drawing, floor=False))
     return doc
 
 
