@@ -153,7 +153,7 @@ TEST(DressUp, AClippedThumbnailLetsDoneThrough)
     engine::Vec2 hidden = r.thumbnailAt(Cap, 4);
     ASSERT_GT(hidden.y + 40, kDone[1]);
     r.p.tap(kDone[0], kDone[1]);
-    EXPECT_TRUE(r.room->finalMenu->isVisible());
+    EXPECT_TRUE(r.room->finale->finalMenu->isVisible());
     EXPECT_EQ(r.p.count("log", "4"), 0) << "the thumbnail took no tap";
     EXPECT_EQ(r.room->outfit.worn(Cap), 0);
 }
@@ -208,7 +208,7 @@ TEST(DressUp, ShareSavesTheDressedChefWithoutButtonsAndHandsItOn)
     ASSERT_EQ(saved->height, 1024);
 
     for (int tag : {1001, 1002}) {
-        auto* button = r.room->finalMenu->getChildByTag(tag);
+        auto* button = r.room->finale->finalMenu->getChildByTag(tag);
         engine::Rect box = button->getBoundingBox();
         engine::Vec2 corner = button->getParent()->convertToWorldSpace({box.x, box.y});
         box.x = corner.x;
@@ -309,7 +309,7 @@ TEST(DressUp, AFailedSaveSharesNothingAndKeepsTheEarlierPicture)
     std::ifstream in(saved, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(bytes, "earlier picture");
-    EXPECT_TRUE(r.room->finalMenu->isVisible()) << "the final buttons come back";
+    EXPECT_TRUE(r.room->finale->finalMenu->isVisible()) << "the final buttons come back";
     EXPECT_FALSE(r.room->particleLayers[0]->isVisible());
 }
 
