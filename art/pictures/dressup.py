@@ -655,8 +655,15 @@ def thumbnail(kind, n):
     _, w, h, low, high = THUMBS[kind]
     draw, box = garment(kind, n)
     doc = Doc(w, h)
-    doc.add(fitted(doc, draw(doc), box, w, h, low, high))
+    doc.add(fitted(doc, dressed(doc, kind, draw(doc)), box, w, h, low, high))
     return doc
+
+
+def dressed(doc, kind, drawing):
+    """An open coat alone is two loose panels: icons and thumbnails show it over a white shirt."""
+    if kind != "coat":
+        return drawing
+    return shirt_drawing(doc, WHITE, "", (150, "round", False, False)) + drawing
 
 
 def body():
@@ -848,9 +855,7 @@ def icon(kind):
     else:
         n = ICON_ITEMS[kind]
         draw, box = garment(kind, n)
-        inner = draw(doc)
-        if kind == "coat":  # a white shirt inside, so the open coat reads as a coat
-            inner = shirt_drawing(doc, WHITE, "", (150, "round", False, False)) + inner
+        inner = dressed(doc, kind, draw(doc))
         drawing = group(
             fitted(doc, inner, box, 58, 58, 0, 58, 2),
             transform="translate(-29 -29)",
