@@ -1,11 +1,10 @@
 #include "dressup/phase10.h"
 
+#include "dressup/Pulse.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "services/Globals.h"
-#include "services/PictureCapture.h"
-#include "services/demoClass.h"
 
 namespace plum {
 
@@ -41,15 +40,6 @@ Handle<Sprite> scaledSprite(const char* file, Vec2 at, bool uniform)
         sprite->setScale(designScaleX(), designScaleY());
     sprite->setPosition(at.x * designScaleX(), at.y * designScaleY());
     return sprite;
-}
-
-// Scale to `low` times designScale and back, then rest: forever.
-Handle<Action> pulse(float low, float down, float up, float rest)
-{
-    ActionList steps{scaleTo(down, low * designScale()), scaleTo(up, designScale())};
-    if (rest > 0)
-        steps.push_back(delayTime(rest));
-    return repeatForever(sequence(steps));
 }
 } // namespace
 
@@ -173,18 +163,9 @@ void phase10::addChef()
 
 void phase10::addFinalMenu()
 {
-    auto menuButton = MenuItemImage::create("Menu.png", "Menu.png", [this](Ref* s) { Finish_action(s); });
-    auto shareButton = MenuItemImage::create("Share.png", "Share.png", [this](Ref* s) { Finish_action(s); });
-    menuButton->setTag(1001);
-    shareButton->setTag(1002);
-    menuButton->setPosition(72, 960);
-    shareButton->setPosition(178, 960);
-    menuButton->setScale(designScale());
-    shareButton->setScale(designScale());
-    auto menu = Menu::createWithItems({menuButton, shareButton});
-    menu->setVisible(false);
-    addChild(menu, 0);
-    finalMenu = menu.get();
+    auto end = DressUpFinale::create();
+    addChild(end, 0);
+    finale = end.get();
 }
 
 // The coat, apron and bow sprites and the flying cap start where their list's first
@@ -204,6 +185,10 @@ void phase10::addWardrobe()
     chef->bowSparkle = bowSparkle;
     chef->lists = wardrobeList;
     chef->lastTouch = &lastTouch;
+    finale->parts = {this, particleLayers[0], {iconPanel}};
+    for (auto* list : wardrobeList)
+        finale->parts.hiddenAtShare.push_back(list);
+    finale->parts.hiddenAtShare.push_back(listPanel);
 }
 
 void phase10::buildList(Category c)
@@ -351,8 +336,6 @@ void phase10::Stop_effects()
 
 void phase10::Touch_active(float) { touchLock = 0; }
 
-void phase10::share_active(float) { shareLock = 0; }
-
 // The ready line plays once a visit; it does not gate Done.
 void phase10::Done(float)
 {
@@ -383,11 +366,7 @@ void phase10::showFinalScreen()
     finished_ = true;
     Setting10->HideSettingPanel();
     backArrow->setVisible(false);
-    particleLayers[0]->ShowParticle(true, {384, 512}, 0.1f);
-    Audio::instance().playEffect("Other button.mp3");
-    finalMenu->setVisible(true);
-    finalMenu->getChildByTag(1001)->runAction(pulse(0.9f, 0.2f, 0.1f, 1.0f));
-    finalMenu->getChildByTag(1002)->runAction(pulse(0.9f, 0.2f, 0.1f, 1.2f));
+    finale->show();
     doneButton->setVisible(false);
     hideallscroll();
     for (Node* node : {static_cast<Node*>(iconPanel), static_cast<Node*>(pagePrevArrow),
@@ -395,37 +374,6 @@ void phase10::showFinalScreen()
         node->setVisible(false);
     for (auto* icon : categoryIcon)
         icon->setVisible(false);
-}
-
-void phase10::Finish_action(Ref* sender)
-{
-    int tag = static_cast<Node*>(sender)->getTag();
-    if (tag == 1001) {
-        Audio::instance().stopAllEffects();
-        Audio::instance().playEffect("Other button.mp3");
-        Navigation::fadeTo(Place::LevelSelect, 1.0f);
-    } else if (tag == 1002 && shareLock == 0) {
-        Share();
-    }
-}
-
-// The particle layer and the panels stay hidden after the picture; the final buttons come
-// back. A picture that could not be saved is not shared, and an earlier one stays whole.
-void phase10::Share()
-{
-    shareLock = 1;
-    scheduleOnce(&phase10::share_active, 1.0f);
-    Audio::instance().playEffect("Other button.mp3");
-    particleLayers[0]->setVisible(false);
-    iconPanel->setVisible(false);
-    hideallscroll();
-    listPanel->setVisible(false);
-    bool saved = capturePicture(*this, {finalMenu});
-    finalMenu->setVisible(true);
-    if (!saved)
-        return;
-    log("Image Captured Successfully");
-    demoClass::Open_Share_Sheet();
 }
 
 } // namespace plum

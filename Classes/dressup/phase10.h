@@ -5,6 +5,7 @@
 #include <array>
 
 #include "dressup/ChefLife.h"
+#include "dressup/DressUpFinale.h"
 #include "dressup/Outfit.h"
 #include "dressup/WardrobeList.h"
 #include "phase/PhaseScene.h"
@@ -37,19 +38,16 @@ public:
     void Menu_Action6(engine::Ref* sender) { thumbnailTapped(Bow, sender); }
     void funNext(engine::Ref* sender);
     void funPrev(engine::Ref* sender);
-    void Finish_action(engine::Ref* sender);
 
     void Scroll_once(float dt);
     void Done(float dt);
     void Touch_active(float dt);
-    void share_active(float dt);
     void hideallscroll();
     void Stop_effects();
 
     engine::Vec2 lastTouch;
     int touchLock = 0;
     std::array<unsigned char, kCategoryCount> categoryChosen{};
-    int shareLock = 0;
 
     engine::Sprite* dummyBoard = nullptr;
     engine::Sprite* iconPanel = nullptr;
@@ -64,7 +62,7 @@ public:
     engine::Sprite* defaultShirt = nullptr;
     engine::Sprite* defaultPants = nullptr;
     engine::SkeletonNode* chefSkeleton = nullptr;
-    engine::Menu* finalMenu = nullptr;
+    DressUpFinale* finale = nullptr; // Menu, Share and the saved picture
     std::array<WardrobeList*, kCategoryCount> wardrobeList{};
     Outfit outfit;
     ChefLife* chef = nullptr;
@@ -85,7 +83,6 @@ private:
     void openList(Category c);
     void tapBack();
     void showFinalScreen();
-    void Share();
     void buildList(Category c);
     void thumbnailTapped(Category c, engine::Ref* sender);
     WardrobeList* shownList() const;

@@ -1,9 +1,9 @@
 """The dress-up room: backdrop, Tobi's headless body with his plain shirt, trousers and
-shoes, the garments of the six categories with their thumbnails, the icons, boards, paging
-arrows, Done, and the glitter burst.
+shoes, the garments of the six categories with their thumbnails, the icons, the icon
+board and Done.
 
 Garments are drawn in the body picture's own space (296x390, y down, mid-line x 148,
-neck top 45, shoulders 70, waist 210, ankles 390) and cut out into their own pictures at the
+neck top 62, shoulders 70, waist 210, ankles 390) and cut out into their own pictures at the
 places the scene puts them, so every one fits the body and layers with the others.
 """
 
@@ -11,8 +11,19 @@ from kit import palette as p
 from kit.buttons import arrow, round_button, tick
 from kit.export import Blank, Text
 from kit.rooms import plant, rect, wall, wood_floor
-from kit.shapes import circle, ellipse, flat, line, rounded_rect, shaded, smooth
-from kit.sparkle import twinkle
+from kit.shadow import ground
+from kit.shapes import (
+    circle,
+    ellipse,
+    flat,
+    line,
+    outline,
+    polygon,
+    rounded_rect,
+    shaded,
+    smooth,
+)
+from kit.sparkle import small_star, twinkle
 from kit.svg import Doc, el, group, num
 from pictures.particles import plist
 
@@ -125,19 +136,19 @@ def body_drawing(doc):
         parts.append(shaded(doc, arm, skin, dark=dark, width=4))
         hand = circle(148 + side * 106, 232, 17)
         parts.append(shaded(doc, hand, skin, dark=dark, width=4))
-    neck = rounded_rect(124, 40, 48, 50, 14)
+    neck = rounded_rect(126, 62, 44, 34, 12)
     parts.append(shaded(doc, neck, skin, dark=dark, width=4, glossy=0))
     vest = smooth([(80, 80), (148, 66), (216, 80), (222, 212), (148, 220), (74, 212)])
     parts.append(shaded(doc, vest, p.CREAM, width=4))
     shorts = smooth(
         [
-            (76, 200),
-            (220, 200),
-            (228, 282),
-            (152, 286),
+            (88, 200),
+            (208, 200),
+            (212, 276),
+            (152, 280),
             (148, 250),
-            (144, 286),
-            (68, 282),
+            (144, 280),
+            (84, 276),
         ],
         tension=0.5,
     )
@@ -367,17 +378,17 @@ def coat_drawing(doc, colour, kind, shape, dy=0):
                 (148 + side * 28, 60 + dy),
                 (148 + side * 80, 66 + dy),
                 (148 + side * 92, hem + dy),
-                (148 + side * 30, hem + 6 + dy),
-                (148 + side * 16, 150 + dy),
+                (148 + side * 46, hem + 6 + dy),
+                (148 + side * 36, 150 + dy),
             ],
             tension=0.4,
         )
         parts.append(shaded(doc, panel, colour, width=4.5, inside=look))
         lap = smooth(
             [
-                (148 + side * 26, 58 + dy),
-                (148 + side * (30 + lapel), 70 + dy),
-                (148 + side * 20, 150 + dy),
+                (148 + side * 30, 58 + dy),
+                (148 + side * (34 + lapel), 70 + dy),
+                (148 + side * 38, 150 + dy),
             ],
             tension=0.2,
         )
@@ -394,7 +405,7 @@ def coat_drawing(doc, colour, kind, shape, dy=0):
             )
     for k in range(buttons):
         parts.append(
-            shaded(doc, circle(124, 170 + 32 * k + dy, 6), p.CREAM, width=3, glossy=0)
+            shaded(doc, circle(100, 170 + 32 * k + dy, 6), p.CREAM, width=3, glossy=0)
         )
     return group(*parts)
 
@@ -597,7 +608,7 @@ def garment(kind, n):
 PLACES = {
     "shirt": ((146, 242), (280, 200)),
     "pants": ((150, 97), (200, 200)),
-    "coat": ((146, 220), (290, 250)),
+    "coat": ((146, 220), (290, 340)),
     "apron": ((159, 216), (190, 240)),
     "bow": ((159, 324), (110, 60)),
 }
@@ -644,8 +655,15 @@ def thumbnail(kind, n):
     _, w, h, low, high = THUMBS[kind]
     draw, box = garment(kind, n)
     doc = Doc(w, h)
-    doc.add(fitted(doc, draw(doc), box, w, h, low, high))
+    doc.add(fitted(doc, dressed(doc, kind, draw(doc)), box, w, h, low, high))
     return doc
+
+
+def dressed(doc, kind, drawing):
+    """An open coat alone is two loose panels: icons and thumbnails show it over a white shirt."""
+    if kind != "coat":
+        return drawing
+    return shirt_drawing(doc, WHITE, "", (150, "round", False, False)) + drawing
 
 
 def body():
@@ -687,104 +705,163 @@ def shoes():
 
 
 def room():
+    """The dressing room, y down: wall with a panelled dado, the flag line over him, a
+    mirror and a hat hook in the strips beside him, and the round podium he stands on.
+    """
     doc = Doc(768, 1024)
     doc.add(
         wall(doc, 0, 0, 768, 800, base=p.tint(p.PINK, 0.75), stripe=p.tint(p.PINK, 0.6))
     )
+    doc.add(dado(doc))
     doc.add(wood_floor(doc, 0, 794, 768, 230))
-    doc.add(
-        el(
-            "ellipse",
-            cx="392",
-            cy="900",
-            rx="230",
-            ry="60",
-            fill=p.tint(p.YELLOW, 0.45),
-        )
-    )
-    doc.add(
-        el(
-            "ellipse",
-            cx="392",
-            cy="900",
-            rx="190",
-            ry="44",
-            fill=p.tint(p.YELLOW, 0.25),
-        )
-    )
-    for i, colour in enumerate(p.MAIN):  # a bunting of winner's flags
-        x = 260 + i * 58
-        doc.add(
-            el(
-                "path",
-                d=f"M {x} 120 L {x + 50} 124 L {x + 25} 168 Z",
-                fill=p.tint(colour, 0.2),
-            )
-        )
-    doc.add(line([(250, 118), (740, 126)], 3, colour=p.tint(p.OUTLINE, 0.5)))
+    doc.add(podium(doc))
+    doc.add(bunting(doc))
+    doc.add(mirror(doc, 578, 430))
+    doc.add(hat_hook(doc, 196, 330))
     doc.add(plant(560, 800, 70))
+    for x, y, r in [(470, 90, 9), (230, 250, 7), (600, 560, 8), (170, 690, 6)]:
+        doc.add(small_star(x, y, r))
     return doc
+
+
+def dado(doc):
+    """The lower wall: a deeper pink band with sunken panels and a white rail on top."""
+    parts = [flat(rounded_rect(0, 600, 768, 200, 0), p.tint(p.PINK, 0.45))]
+    for x in range(12, 768, 128):
+        panel = rounded_rect(x, 628, 104, 146, 10)
+        parts.append(flat(panel, p.tint(p.PINK, 0.62)))
+        parts.append(outline(panel, 2.5, p.shade(p.PINK, 0.12)))
+    parts.append(
+        shaded(doc, rounded_rect(-10, 588, 788, 20, 8), WHITE, width=3.5, glossy=0)
+    )
+    return group(*parts)
+
+
+def bunting(doc):
+    """A line of outlined winner's flags sagging over his head."""
+    parts = [line([(160, 112), (420, 132), (740, 116)], 3.5, smooth_it=True)]
+    for i in range(10):
+        x = 172 + i * 56
+        y = 114 + 18 * (1 - ((x - 440) / 300) ** 2)
+        colour = p.MAIN[i % len(p.MAIN)]
+        flag = polygon([(x, y), (x + 44, y + 2), (x + 22, y + 46)])
+        parts.append(shaded(doc, flag, p.tint(colour, 0.15), width=3, glossy=0))
+    return group(*parts)
+
+
+def podium(doc):
+    """The round stage under his feet: a gold top and a red band with stars."""
+    parts = [ground(doc, 392, 968, 250, 26, 0.2)]
+    band = smooth(
+        [(162, 900), (622, 900), (622, 944), (392, 984), (162, 944)], tension=0.35
+    )
+    parts.append(shaded(doc, band, p.RED, width=4.5, glossy=0))
+    for x in (230, 310, 392, 474, 554):
+        parts.append(small_star(x, 948 + (8 if x == 392 else 0), 9, fill=p.YELLOW))
+    parts.append(
+        shaded(doc, ellipse(392, 900, 230, 50), p.YELLOW, width=4.5, glossy=0.4)
+    )
+    parts.append(flat(ellipse(392, 898, 180, 34), p.tint(p.YELLOW, 0.35)))
+    return group(*parts)
+
+
+def mirror(doc, cx, cy):
+    """A tall oval mirror on the wall beside him, a glint across its glass."""
+    parts = [
+        shaded(doc, ellipse(cx, cy, 30, 62), p.WOOD, width=4.5, glossy=0),
+        flat(ellipse(cx, cy, 20, 50), p.tint(p.SKY, 0.55)),
+        line([(cx - 8, cy - 24), (cx + 6, cy - 40)], 5, colour=WHITE),
+        line([(cx - 12, cy - 4), (cx + 12, cy - 30)], 3.5, colour=WHITE),
+        outline(ellipse(cx, cy, 20, 50), 3),
+    ]
+    return group(*parts)
+
+
+def hat_hook(doc, x, y):
+    """A wall hook with a striped scarf hanging from it."""
+    scarf = smooth(
+        [
+            (x - 18, y + 10),
+            (x + 18, y + 10),
+            (x + 24, y + 120),
+            (x + 4, y + 124),
+            (x, y + 40),
+            (x - 6, y + 130),
+            (x - 26, y + 126),
+        ],
+        tension=0.4,
+    )
+    return group(
+        shaded(
+            doc, rounded_rect(x - 26, y - 22, 52, 20, 8), p.WOOD, width=3.5, glossy=0
+        ),
+        shaded(doc, scarf, p.TEAL, width=3.5, inside=stripes(WHITE, 24, 8, 90)),
+        shaded(doc, circle(x, y + 2, 9), p.WOOD, width=3, glossy=0),
+    )
 
 
 def board(w, h):
     doc = Doc(w, h)
     doc.add(shaded(doc, rounded_rect(6, 6, w - 12, h - 12, 28), p.WOOD, width=4.5))
     doc.add(flat(rounded_rect(20, 22, w - 40, h - 44, 20), p.tint(p.WOOD, 0.45)))
+    for x in range(34, w - 30, 26):  # wood grain
+        doc.add(
+            line(
+                [(x, 40), (x + 4, h / 2), (x, h - 40)],
+                2,
+                colour=p.tint(p.WOOD, 0.2),
+                smooth_it=True,
+            )
+        )
+    for y in (14, h - 14):  # the screws that hold it to the wall
+        doc.add(shaded(doc, circle(w / 2, y, 5), p.STEEL, width=2.5, glossy=0))
     return doc
 
 
-def icon(kind, fit=None):
-    doc = Doc(94, 94)
-    if kind == "cap":
-        from kit.tobi import toque  # noqa: F401  (the cap icon: a chef's toque shape)
-
-        drawing = group(
-            shaded(
-                doc,
-                smooth(
-                    [
-                        (-22, 8),
-                        (-26, -16),
-                        (-8, -24),
-                        (0, -28),
-                        (10, -24),
-                        (26, -16),
-                        (22, 8),
-                    ],
-                    0.8,
-                ),
-                WHITE,
-                width=3,
-            ),
-            shaded(doc, rounded_rect(-22, 4, 44, 14, 5), WHITE, width=3, glossy=0),
-        )
-    else:
-        n = {"shirt": 1, "pants": 2, "coat": 1, "apron": 3, "bow": 1}[kind]
-        draw, box = garment(kind, n)
-        drawing = group(
-            fitted(doc, draw(doc), box, 56, 56, 0, 56, 2),
-            transform="translate(-28 -28)",
-        )
-    doc.add(round_button(doc, 47, 47, 44, p.SKY, drawing=drawing, floor=False))
-    return doc
+# Each icon on its own face colour, with a garment that stands out against it.
+ICON_FACES = {
+    "cap": p.ORANGE,
+    "shirt": p.TEAL,
+    "pants": p.YELLOW,
+    "coat": p.SKY,
+    "apron": p.PINK,
+    "bow": p.tint(PURPLE, 0.35),
+}
+ICON_ITEMS = {"shirt": 1, "pants": 5, "coat": 1, "apron": 3, "bow": 1}
 
 
-def paging(direction):
-    """84x60 arrow buttons: 1 points down (next page), -1 up."""
-    doc = Doc(84, 60)
-    from kit.buttons import pill_button
-
-    doc.add(
-        pill_button(
+def toque(doc):
+    """A chef's cap centred on the origin: three puffs over a band."""
+    puffs = [circle(-14, -8, 14), circle(14, -8, 14), circle(0, -16, 16)]
+    parts = [shaded(doc, c, WHITE, dark="#dfe6f5", width=3, glossy=0.4) for c in puffs]
+    parts.append(flat(rounded_rect(-22, -10, 44, 14, 4), WHITE))
+    parts.append(
+        shaded(
             doc,
-            4,
-            4,
-            76,
-            52,
-            p.ORANGE,
-            drawing=group(arrow(16, 1), transform=f"rotate({90 * direction})"),
+            rounded_rect(-22, 2, 44, 16, 5),
+            WHITE,
+            dark="#dfe6f5",
+            width=3,
+            glossy=0,
         )
     )
+    return group(*parts)
+
+
+def icon(kind):
+    doc = Doc(94, 94)
+    if kind == "cap":
+        drawing = toque(doc)
+    else:
+        n = ICON_ITEMS[kind]
+        draw, box = garment(kind, n)
+        inner = dressed(doc, kind, draw(doc))
+        drawing = group(
+            fitted(doc, inner, box, 58, 58, 0, 58, 2),
+            transform="translate(-29 -29)",
+        )
+    face = ICON_FACES[kind]
+    doc.add(round_button(doc, 47, 47, 44, face, drawing=drawing, floor=False))
     return doc
 
 

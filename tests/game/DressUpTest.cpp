@@ -6,6 +6,7 @@
 
 #include "Play.h"
 #include "dressup/phase10.h"
+#include "engine/backends/PngCodec.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "services/Globals.h"
@@ -15,28 +16,6 @@ using test::Player;
 using namespace plum;
 
 namespace {
-// Without a renderer nothing decodes pictures; a reader of the PNG header gives every sprite
-// its real size, so the hit boxes are those of the assets.
-// Installed for one room and taken away with it, so other tests see the game as it is built.
-bool readPictureSizes()
-{
-    auto& codec = engine::ImageCodec::instance();
-    if (codec.decode)
-        return false;
-    codec.decode = [](const std::string& bytes) -> std::optional<engine::Image> {
-        if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
-            return std::nullopt;
-        auto word = [&](size_t at) {
-            auto b = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at + i])); };
-            return static_cast<int>(b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3));
-        };
-        engine::Image image{word(16), word(20), {}};
-        image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
-        return image;
-    };
-    return true;
-}
-
 constexpr float kIconY[] = {745, 630, 522, 416, 312, 191};
 constexpr float kDone[2] = {700, 950};
 constexpr float kNextPage[2] = {706, 140};
@@ -45,7 +24,6 @@ constexpr float kShare[2] = {178, 960};
 
 struct Room {
     Player p;
-    bool ownDecoder = readPictureSizes();
     phase10* room = nullptr;
 
     // The story card takes every tap until it is parked, 7.0 s after the room opens.
@@ -59,11 +37,6 @@ struct Room {
         p.collect();
         if (pastTheStory)
             p.wait(7.1);
-    }
-    ~Room()
-    {
-        if (ownDecoder)
-            engine::ImageCodec::instance().decode = nullptr;
     }
     void tapIcon(Category c) { p.tap(72, kIconY[c]); }
     engine::Vec2 thumbnailAt(Category c, int n) const
@@ -91,6 +64,63 @@ struct Room {
     float scaleOf(Category c, int n) const { return room->outfit.item(c, n)->getScaleX(); }
     bool enabled(Category c, int n) const { return room->wardrobeList[c]->thumbnail(n)->isEnabled(); }
 };
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::optional<engine::Image> pictureOf(const std::string& path)
+{
+    return engine::backends::PngCodec::decode(bytesOf(path));
+}
+
+// Largest difference of one channel between two pixels, alpha left out.
+int distance(const uint8_t* a, const uint8_t* b)
+{
+    int most = 0;
+    for (int i = 0; i < 3; ++i)
+        most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+    return most;
+}
+
+// The picture's pixel under a screen point in design units (origin bottom-left).
+const uint8_t* under(const engine::Image& picture, engine::Vec2 at)
+{
+    return picture.pixel(static_cast<int>(at.x), picture.height - 1 - static_cast<int>(at.y));
+}
+// The share of a sprite's opaque pixels that the picture shows in their own colours, where
+// the sprite stands on the screen: near 1 for a sprite in full view, near 0 for one absent.
+float shownShare(const engine::Image& picture, const engine::Sprite& sprite)
+{
+    auto own = pictureOf(plum::defaultAssetsDir() + "/" + sprite.file());
+    if (!own)
+        return 0;
+    int opaque = 0, same = 0;
+    for (int y = 0; y < own->height; y += 3)
+        for (int x = 0; x < own->width; x += 3) {
+            if (own->pixel(x, y)[3] < 255)
+                continue;
+            engine::Vec2 at = sprite.convertToWorldSpace({x + 0.5f, own->height - y - 0.5f});
+            if (at.x < 0 || at.y < 0 || at.x >= picture.width || at.y >= picture.height)
+                continue;
+            ++opaque;
+            same += distance(under(picture, at), own->pixel(x, y)) <= 24;
+        }
+    return opaque ? static_cast<float>(same) / opaque : 0;
+}
+
+// The share of a screen box whose pixels differ between two pictures.
+float changedShare(const engine::Image& a, const engine::Image& b, engine::Rect box)
+{
+    int all = 0, changed = 0;
+    for (float y = box.y; y < box.maxY(); y += 2)
+        for (float x = box.x; x < box.maxX(); x += 2) {
+            ++all;
+            changed += distance(under(a, {x, y}), under(b, {x, y})) > 40;
+        }
+    return all ? static_cast<float>(changed) / all : 0;
+}
 } // namespace
 
 TEST(DressUp, OpensOnTheCapListAndPagesThroughIt)
@@ -123,7 +153,7 @@ TEST(DressUp, AClippedThumbnailLetsDoneThrough)
     engine::Vec2 hidden = r.thumbnailAt(Cap, 4);
     ASSERT_GT(hidden.y + 40, kDone[1]);
     r.p.tap(kDone[0], kDone[1]);
-    EXPECT_TRUE(r.room->finalMenu->isVisible());
+    EXPECT_TRUE(r.room->finale->finalMenu->isVisible());
     EXPECT_EQ(r.p.count("log", "4"), 0) << "the thumbnail took no tap";
     EXPECT_EQ(r.room->outfit.worn(Cap), 0);
 }
@@ -144,6 +174,58 @@ TEST(DressUp, DressingFromAllSixListsOnBothPagesMakesHimReady)
     EXPECT_FLOAT_EQ(r.room->defaultShirt->getScaleX(), 0.0f);
     EXPECT_FLOAT_EQ(r.room->defaultPants->getScaleX(), 0.0f);
     EXPECT_EQ(r.p.count("effect", "6. sparkle for bow.mp3"), 2);
+}
+
+// The saved picture is the screen as drawn, upright, less the final buttons: compared with a
+// shot of the same frame it differs only where those buttons are. Where the panels, Done
+// and the paging arrows stood, only the room is seen; each worn garment shows its own colours.
+TEST(DressUp, ShareSavesTheDressedChefWithoutButtonsAndHandsItOn)
+{
+    Room r;
+    for (int c = 0; c < kCategoryCount; ++c)
+        r.dress(static_cast<Category>(c), 2, 6 + c % 2);
+    r.p.wait(0.2);
+    ASSERT_EQ(r.p.count("effect", "HEY YOU ARE READY NOW .mp3"), 1);
+    r.p.tap(kDone[0], kDone[1]);
+    r.p.wait(0.5);
+    r.p.events.clear();
+    r.p.tap(kShare[0], kShare[1]);
+    std::string shot = r.p.game.dataDir() + "/after_share.png";
+    ASSERT_TRUE(r.p.game.shot(shot));
+
+    ASSERT_TRUE(r.p.saw("log", "Image Captured Successfully"));
+    auto shared = r.p.named("java", "SaveImageAndroidJNI");
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0].args, std::vector<std::string>{"Image_Save.png"});
+    std::string savedBytes = bytesOf(r.p.game.dataDir() + "/Image_Save.png");
+    ASSERT_GT(savedBytes.size(), 26u);
+    EXPECT_EQ(savedBytes[25], 2) << "PNG colour type: RGB, no alpha";
+    auto saved = engine::backends::PngCodec::decode(savedBytes);
+    auto screen = pictureOf(shot);
+    auto room = pictureOf(plum::defaultAssetsDir() + "/phase10_i-pad-].png");
+    ASSERT_TRUE(saved && screen && room);
+    ASSERT_EQ(saved->width, 768);
+    ASSERT_EQ(saved->height, 1024);
+
+    for (int tag : {1001, 1002}) {
+        auto* button = r.room->finale->finalMenu->getChildByTag(tag);
+        engine::Rect box = button->getBoundingBox();
+        engine::Vec2 corner = button->getParent()->convertToWorldSpace({box.x, box.y});
+        box.x = corner.x;
+        box.y = corner.y;
+        EXPECT_GT(changedShare(*saved, *screen, box), 0.3f) << "no final button " << tag;
+    }
+    for (engine::Vec2 at : {engine::Vec2{392, 400}, engine::Vec2{392, 560}, engine::Vec2{300, 200}})
+        EXPECT_LE(distance(under(*saved, at), under(*screen, at)), 2) << "upright, at " << at.x << "," << at.y;
+    const engine::Vec2 bare[] = {{40, 600}, {110, 300}, {695, 600}, {660, 300}, {700, 950}, {706, 140}, {706, 815}};
+    for (engine::Vec2 at : bare)
+        EXPECT_LE(distance(under(*saved, at), under(*room, at)), 12) << "only the room at " << at.x << "," << at.y;
+
+    for (int c = 0; c < kCategoryCount; ++c) {
+        auto category = static_cast<Category>(c);
+        EXPECT_GT(shownShare(*saved, *r.room->outfit.item(category, r.room->outfit.worn(category))), 0.1f)
+            << "garment " << c << " shows";
+    }
 }
 
 TEST(DressUp, TappingTheWornItemTakesItOffAndStillCounts)
@@ -227,7 +309,7 @@ TEST(DressUp, AFailedSaveSharesNothingAndKeepsTheEarlierPicture)
     std::ifstream in(saved, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(bytes, "earlier picture");
-    EXPECT_TRUE(r.room->finalMenu->isVisible()) << "the final buttons come back";
+    EXPECT_TRUE(r.room->finale->finalMenu->isVisible()) << "the final buttons come back";
     EXPECT_FALSE(r.room->particleLayers[0]->isVisible());
 }
 
