@@ -70,7 +70,9 @@ def sheet(paths, out, columns=6, tile=200, background="#d8c8b0"):
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     command = ["montage"]
     for path in paths:
-        command += ["-label", os.path.basename(path), path]
+        # "png:" keeps a bracket in a file name from being read as a frame number.
+        label = os.path.basename(path).replace("%", "%%")
+        command += ["-label", label, f"png:{path}"]
     command += [
         "-tile",
         f"{columns}x",
