@@ -58,7 +58,7 @@ void CakeFruit::layDown()
 // Nothing new is picked while a fruit is carried, so a second finger cannot strand it.
 void CakeFruit::pickFruit(Vec2 point)
 {
-    if (fruitCount == 0 || selectedFruit != 0 || cake_.tray.subMenuPanel->getBoundingBox().contains(point))
+    if (fruitCount == 0 || selectedFruit != 0 || cake_.tray.panel.subMenuPanel->getBoundingBox().contains(point))
         return;
     Rect cake = cake_.cakeSprite->getBoundingBox();
     for (int i = 1; i <= fruitCount; ++i) {

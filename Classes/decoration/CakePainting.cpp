@@ -29,6 +29,8 @@ constexpr Vec2 kCreamStamp{105, 475}; // from the tip to the stamp in creamStrok
 bool between(int value, int low, int high) { return value >= low && value <= high; }
 } // namespace
 
+CakePainting::CakePainting(Phase5_cakeDecoration& cake) : sound(cake), cake_(cake) {}
+
 void CakePainting::build()
 {
     markers.build(cake_);
@@ -102,7 +104,7 @@ bool CakePainting::stroke(Vec2 point)
     Sprite* tool = brush ? brushTool : creamTool;
     tool->setPosition(point);
     tipProbe->setPosition(point + (brush ? kBrushTip : kCreamTip));
-    soundTest(tool);
+    sound.soundTest(tool->getBoundingBox().intersects(cake_.cakeSprite->getBoundingBox()), item);
     strokePoint = brush ? point + kBrushPaint : tipProbe->getPosition();
     RenderTexture& canvas = brush ? *canvases.colourStroke : *canvases.creamStroke;
     if (canvases.paint(canvas, *strokeFill(), prevStrokePoint, strokePoint, brush ? kBrushStamp : kCreamStamp))
@@ -118,35 +120,6 @@ Sprite* CakePainting::strokeFill() const
         return canvases.colourFill[item - 200];
     return between(item, 221, 225) ? canvases.creamFill : canvases.patternFill[item - 230];
 }
-
-void CakePainting::soundTest(Sprite* tool)
-{
-    if (!tool->getBoundingBox().intersects(cake_.cakeSprite->getBoundingBox())) {
-        log("stop sound");
-        Audio::instance().stopEffect(strokeSoundId);
-        return;
-    }
-    if (strokeSoundLock != 0)
-        return;
-    strokeSoundLock = 1;
-    log("Play sound");
-    ColorSFX();
-    cake_.scheduleOnce(
-        TimerKey("paint.ResetSFX"), [this](float dt) { ResetSFX(dt); }, 2.0f);
-}
-
-void CakePainting::ColorSFX()
-{
-    int item = cake_.selectedItem;
-    const char* sound = between(item, 201, 205)   ? "color spread.mp3"
-                        : between(item, 221, 225) ? "Flower toppings.mp3"
-                        : between(item, 231, 235) ? "toppings fill color.mp3"
-                                                  : nullptr;
-    if (sound)
-        strokeSoundId = Audio::instance().playEffect(sound);
-}
-
-void CakePainting::ResetSFX(float) { strokeSoundLock = 0; }
 
 // A check still pending keeps its first time.
 void CakePainting::markerTest(bool cream)
@@ -200,7 +173,7 @@ void CakePainting::release()
     cake_.nextArrow->setVisible(true);
     cake_.backArrow->setVisible(true);
     if (heldTool == 1) {
-        Audio::instance().stopEffect(strokeSoundId);
+        sound.stop();
         brushTool->runAction(moveTo(0.5f, kBrushRest));
         Hint->BlinkHint(kBrushHint, 0.5f);
         heldTool = 0;
@@ -208,7 +181,7 @@ void CakePainting::release()
     } else if (heldTool == 2) {
         breathe(creamTool, 0.9f);
         Hint->BlinkHint(kCreamHint, 0.5f);
-        Audio::instance().stopEffect(strokeSoundId);
+        sound.stop();
         creamTool->setPosition(kCreamRest);
         heldTool = 0;
     }

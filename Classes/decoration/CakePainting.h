@@ -6,6 +6,7 @@
 // advances.
 #include "decoration/PaintCanvases.h"
 #include "decoration/PaintMarkers.h"
+#include "decoration/StrokeSound.h"
 
 namespace plum {
 
@@ -13,7 +14,7 @@ class Phase5_cakeDecoration;
 
 class CakePainting {
 public:
-    explicit CakePainting(Phase5_cakeDecoration& cake) : cake_(cake) {}
+    explicit CakePainting(Phase5_cakeDecoration& cake);
 
     // Tools, probe and markers, children of the cake layer.
     void build();
@@ -34,19 +35,16 @@ public:
 
     void completeCakeColor(float dt);
     void completecreamecolor(float dt);
-    void ColorSFX();
-    void ResetSFX(float dt);
 
     engine::Sprite* brushTool = nullptr;
     engine::Sprite* creamTool = nullptr;
     engine::Sprite* tipProbe = nullptr;
     int heldTool = 0; // 0 none, 1 brush, 2 cream bag
     int toolOut = 0;
-    unsigned strokeSoundId = 0;
-    int strokeSoundLock = 0;
     engine::Vec2 prevStrokePoint, strokePoint;
     PaintCanvases canvases;
     PaintMarkers markers;
+    StrokeSound sound;
 
     // The fill drawn through the current stroke, by the tool held and the item picked.
     engine::Sprite* strokeFill() const;
@@ -54,7 +52,6 @@ public:
 private:
     void flyIn(engine::Sprite* tool, engine::Vec2 rest, bool eased);
     void breathe(engine::Sprite* tool, float low);
-    void soundTest(engine::Sprite* tool);
     void markerTest(bool cream);
     void finish(engine::Sprite* tool, engine::Vec2 parked);
     void hideFrame();
