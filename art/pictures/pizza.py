@@ -83,6 +83,7 @@ def pizza():
 
 PIECE = (96, 78, 33)  # width, height, drawing radius: big enough to grab on the pizza
 OVERLAY_GROWTH = 1.45  # garnish on the pizza, against its size on the item buttons
+OVERLAY_LEAST = 24  # seeds and crumbs smaller than this vanish on the pizza
 
 
 def piece(k, j):
@@ -97,7 +98,7 @@ def overlay(k, j):
     """Tool_k_use_j.png for k 3..5: a sparse scatter within radii 225x95 about the centre."""
     doc = Doc(500, 340)
     draw, size = decor.GARNISH[k][j - 1]
-    size *= OVERLAY_GROWTH
+    size = size * OVERLAY_GROWTH if k == 4 else max(size * OVERLAY_GROWTH, OVERLAY_LEAST)
     ox, oy = OVERLAY_CENTRE[k]
     cy = 340 - oy
     rng = random.Random(10 * k + j)
@@ -108,7 +109,7 @@ def overlay(k, j):
         tries += 1
         a, r = rng.uniform(0, 2 * math.pi), math.sqrt(rng.uniform(0.02, 1)) * 0.85
         x, y = ox + 215 * r * math.cos(a), cy + 85 * r * math.sin(a)
-        if any((x - u) ** 2 + (y - v) ** 2 < (size * 2.6) ** 2 for u, v in placed):
+        if any((x - u) ** 2 + (y - v) ** 2 < (size * 2.3) ** 2 for u, v in placed):
             continue
         placed.append((x, y))
         doc.add(draw(doc, x, y, size, rng.randrange(0, 360)))
