@@ -123,7 +123,9 @@ def iced(doc, colour, crisp=True):
     base = el("path", d=cake_outline().d, fill=p.OUTLINE, shape_rendering="crispEdges")
     sx, sy = (CW - 4) / CW, (CH - 4) / CH
     inset = f"translate({num(CW / 2)} {num(CH / 2)}) scale({sx:.5f} {sy:.5f}) translate({num(-CW / 2)} {num(-CH / 2)})"
-    clip = doc.define("clipPath", el("path", d=cake_outline().d, transform=inset), prefix="c")
+    clip = doc.define(
+        "clipPath", el("path", d=cake_outline().d, transform=inset), prefix="c"
+    )
     return group(base, group(*out, clip_path=clip))
 
 

@@ -437,7 +437,10 @@ def cherry(doc, cx, cy, s):
     """A pair of cherries on joined stems: one alone reads as a red ball at this size."""
     top = (cx + s * 0.1, cy - s * 0.95)
     balls = ((cx - s * 0.4, cy + s * 0.38), (cx + s * 0.42, cy + s * 0.3))
-    stems = [line([(x, y - s * 0.3), top], 3, p.shade(p.LEAF, 0.2), smooth_it=True) for x, y in balls]
+    stems = [
+        line([(x, y - s * 0.3), top], 3, p.shade(p.LEAF, 0.2), smooth_it=True)
+        for x, y in balls
+    ]
     leaf = el(
         "ellipse",
         cx=num(top[0] + s * 0.22),
@@ -447,7 +450,10 @@ def cherry(doc, cx, cy, s):
         fill=p.LEAF,
         transform=f"rotate(-25 {num(top[0] + s * 0.22)} {num(top[1] + s * 0.08)})",
     )
-    fruit = [shaded(doc, circle(x, y, s * 0.46), "#d8283f", width=W, glossy=0.7) for x, y in balls]
+    fruit = [
+        shaded(doc, circle(x, y, s * 0.46), "#d8283f", width=W, glossy=0.7)
+        for x, y in balls
+    ]
     return group(*stems, leaf, *fruit)
 
 

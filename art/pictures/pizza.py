@@ -98,7 +98,9 @@ def overlay(k, j):
     """Tool_k_use_j.png for k 3..5: a sparse scatter within radii 225x95 about the centre."""
     doc = Doc(500, 340)
     draw, size = decor.GARNISH[k][j - 1]
-    size = size * OVERLAY_GROWTH if k == 4 else max(size * OVERLAY_GROWTH, OVERLAY_LEAST)
+    size = (
+        size * OVERLAY_GROWTH if k == 4 else max(size * OVERLAY_GROWTH, OVERLAY_LEAST)
+    )
     ox, oy = OVERLAY_CENTRE[k]
     cy = 340 - oy
     rng = random.Random(10 * k + j)
