@@ -14,16 +14,12 @@ using namespace engine;
 
 namespace {
 constexpr Vec2 kBoard{63, 664};
-constexpr Vec2 kPanelIn{388, 100};
-constexpr Vec2 kPanelOut{394, -200}; // 6 to the right of where it came from
 constexpr Vec2 kLowerArrow{53, 469};
 constexpr Vec2 kUpperArrow{53, 860};
 constexpr float kColumnX = 50;
 constexpr Size kColumnWindow{100, 325};
-constexpr float kSlide = 1.0f;     // s, the panel in or out
 constexpr float kPageMove = 0.01f; // s
 constexpr uint8_t kActive = 255, kInactive = 150;
-constexpr int kPanelOutTag = 1, kPanelInTag = 2;
 constexpr Color3B kPressedTint{192, 113, 149};
 } // namespace
 
@@ -41,28 +37,12 @@ void DecorationTray::build()
     upsidePanel = board.get();
     if (!setup_.menuArrows)
         buildArrows();
-    buildPanel();
+    panel.build(phase_);
     buildColumn();
     pulse(categoryItems[1]);
     if (setup_.menuArrows)
         buildArrows();
-    buildRows();
-}
-
-void DecorationTray::buildPanel()
-{
-    auto panel = Sprite::create("phase9_down-side-pannle.png");
-    panel->setPosition(kPanelIn);
-    panel->setScale(designScaleX(), designScaleY());
-    panel->setTag(kPanelOutTag); // "out", although it stands in place at the start
-    phase_.addChild(panel, 0);
-    subMenuPanel = panel.get();
-    auto cancel = Sprite::create("phase9_cancel-button.png");
-    Size size = panel->getContentSize();
-    cancel->setPosition(size.width / 16, size.height);
-    cancel->setScale(1.0f, isIphone5 ? 0.9f : 1.0f);
-    panel->addChild(cancel);
-    cancelButton = cancel.get();
+    panel.buildRows(setup_, hooks_.onItem);
 }
 
 void DecorationTray::buildColumn()
@@ -133,60 +113,10 @@ void DecorationTray::buildArrows()
     sideNextArrow->setOpacity(kActive);
 }
 
-void DecorationTray::buildRows()
-{
-    Vec2 centre{subMenuPanel->getContentSize().width / 2, subMenuPanel->getContentSize().height / 2};
-    for (int k = 1; k <= 5; ++k) {
-        auto menu = Menu::create();
-        float scale = k == 1 ? setup_.firstRowScale : setup_.itemScale;
-        float width = 4 * setup_.rowSpacing;
-        for (int j = 1; j <= 5; ++j) {
-            std::string picture = k == 4 && setup_.creamRowPicture ? fmt::sprintf(setup_.creamRowPicture, 4, 1, j)
-                                                                   : fmt::sprintf(setup_.itemPicture, k, j);
-            auto item = MenuItemImage::create(picture, picture, hooks_.onItem);
-            item->setTag(190 + 10 * k + j);
-            item->setScale(scale);
-            menu->addChild(item);
-            subMenuItems[k][j] = item.get();
-            width += item->getContentSize().width * scale;
-        }
-        // Aligned horizontally about the menu's origin.
-        float x = -width / 2;
-        for (int j = 1; j <= 5; ++j) {
-            float w = subMenuItems[k][j]->getContentSize().width * scale;
-            subMenuItems[k][j]->setPosition(x + w / 2, 0);
-            x += w + setup_.rowSpacing;
-        }
-        menu->setPosition(centre);
-        subMenuPanel->addChild(menu, 50);
-        menu->setPosition(parkedPosition);
-        subMenu[k] = menu.get();
-    }
-    subMenu[1]->setPosition(centre);
-}
-
-bool DecorationTray::panelBusy() const { return subMenuPanel->getNumberOfRunningActions() > 0; }
-
 void DecorationTray::pulse(MenuItem* item)
 {
     item->runAction(repeatForever(
         sequence({scaleTo(0.5f, setup_.pulseHigh * designScale()), scaleTo(0.5f, setup_.pulseLow * designScale())})));
-}
-
-void DecorationTray::showRow(int category)
-{
-    Vec2 centre{subMenuPanel->getContentSize().width / 2, subMenuPanel->getContentSize().height / 2};
-    for (int k = 1; k <= 5; ++k)
-        subMenu[k]->setPosition(k == category ? centre : parkedPosition);
-}
-
-void DecorationTray::resetItems(float scale)
-{
-    for (int k = 1; k <= 5; ++k)
-        for (int j = 1; j <= 5; ++j) {
-            subMenuItems[k][j]->stopAllActions();
-            subMenuItems[k][j]->setScale(scale);
-        }
 }
 
 bool DecorationTray::inBand(const Node* item) const
@@ -235,11 +165,7 @@ void DecorationTray::categoryTap(Ref* sender)
             categoryItems[k]->stopAllActions();
             categoryItems[k]->setScale(setup_.resetScale * designScaleX(), setup_.resetScale * designScaleY());
         }
-    showRow(category);
-    if (subMenuPanel->getTag() == kPanelOutTag) {
-        subMenuPanel->setTag(kPanelInTag);
-        subMenuPanel->runAction(easeBackInOut(moveTo(kSlide, kPanelIn)));
-    }
+    panel.open(category);
 }
 
 void DecorationTray::sideNextAction(Ref* sender)
@@ -290,16 +216,14 @@ void DecorationTray::tintArrows()
 
 bool DecorationTray::cancelAtTouch(Vec2 world)
 {
-    Vec2 local = subMenuPanel->convertToNodeSpace(world);
-    if (!cancelButton->getBoundingBox().contains(local) || panelBusy())
+    if (!panel.onCancel(world) || panelBusy())
         return false;
     if (setup_.band)
         log("close");
     Audio::instance().playEffect("tap button.mp3");
-    subMenuPanel->setTag(kPanelOutTag);
     if (hooks_.afterCancel)
         hooks_.afterCancel();
-    subMenuPanel->runAction(easeBackInOut(moveTo(kSlide, kPanelOut)));
+    panel.close();
     for (int k = 1; k <= 5; ++k) {
         categoryItems[k]->stopAllActions();
         categoryItems[k]->setScale(setup_.resetScale * designScaleX(), setup_.resetScale * designScaleY());

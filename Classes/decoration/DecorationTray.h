@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "decoration/TrayPanel.h"
 #include "engine/input/Menu.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -62,33 +63,27 @@ public:
     bool cancelAtTouch(engine::Vec2 world);
 
     // The panel slides in or out: category, cancel and item taps are refused.
-    bool panelBusy() const;
+    bool panelBusy() const { return panel.panelBusy(); }
     // The item number j of a tag within the open category.
     int itemNumber(int tag) const { return tag - 10 * openCategory + 810; }
-    engine::MenuItemImage* item(int category, int number) const { return subMenuItems[category][number]; }
+    engine::MenuItemImage* item(int category, int number) const { return panel.subMenuItems[category][number]; }
     // Stops every item and sets it to `scale`.
-    void resetItems(float scale);
+    void resetItems(float scale) { panel.resetItems(scale); }
 
     engine::Sprite* upsidePanel = nullptr;
-    engine::Sprite* subMenuPanel = nullptr;
-    engine::Sprite* cancelButton = nullptr;
     std::array<engine::MenuItemImage*, 6> categoryItems{}; // 1..5
     engine::Menu* mainMenu = nullptr;
     engine::ScrollView* mainMenuScroll = nullptr;
     engine::Node* sideNextArrow = nullptr;
     engine::Node* sidePrevArrow = nullptr;
-    std::array<engine::Menu*, 6> subMenu{};
-    std::array<std::array<engine::MenuItemImage*, 6>, 6> subMenuItems{};
+    TrayPanel panel;
     int openCategory = 101;
 
 private:
-    void buildPanel();
     void buildColumn();
     void buildArrows();
-    void buildRows();
     engine::Node* addArrow(const char* file, engine::Vec2 at, int tag, void (DecorationTray::*action)(engine::Ref*));
     void pulse(engine::MenuItem* item);
-    void showRow(int category);
     void moveColumn(float y);
     void refreshBand();
     bool inBand(const engine::Node* item) const;

@@ -55,8 +55,6 @@ const TraySetup kTray{
     .band = std::nullopt,
 };
 
-constexpr Vec2 kToppingPoints[12] = {{243, 505}, {304, 492}, {370, 485}, {439, 486}, {476, 490}, {510, 497},
-                                     {543, 501}, {493, 519}, {439, 523}, {381, 526}, {315, 520}, {277, 514}};
 const char* const kPraise[16] = {"WOW .mp3",
                                  "AHA .mp3",
                                  "FABULOUS .mp3",
@@ -73,8 +71,6 @@ const char* const kPraise[16] = {"WOW .mp3",
                                  "VERY FRESH .mp3",
                                  "VERY NICE .mp3",
                                  "WELL DONE .mp3"};
-constexpr int kLyingZ = 5, kDraggedZ = 100;
-
 bool between(int value, int low, int high) { return value >= low && value <= high; }
 } // namespace
 
@@ -98,7 +94,7 @@ Phase5_cakeDecoration::Phase5_cakeDecoration()
                .onCategory = [this](Ref* sender) { main_Menu_Action(sender); },
                .onItem = [this](Ref* sender) { SubMenuAction(sender); },
            }),
-      painting(*this)
+      painting(*this), fruit(*this), toppers(*this)
 {
 }
 
@@ -122,7 +118,8 @@ bool Phase5_cakeDecoration::init()
     Hint1 = spare.get();
     addCake();
     painting.build();
-    addToppings();
+    fruit.build();
+    toppers.build();
     tray.build();
     pictureCreamRow(false);
     endFrame();
@@ -146,30 +143,6 @@ void Phase5_cakeDecoration::addCake()
     plateSprite = add("phase9_plate.png", {389, 390}, designScale(), designScale(), 0);
     cakeSprite = add("Ph5_cake_main.png", {390, 425}, designScaleX(), designScaleY(), 0);
     sideBoard = add("5_penal_bord.png", {61, 471}, designScaleX(), designScaleY(), -1);
-}
-
-void Phase5_cakeDecoration::addToppings()
-{
-    for (int p = 1; p <= 12; ++p) {
-        toppingPoints[p] = kToppingPoints[p - 1];
-        auto marker = Sprite::create("close.png");
-        marker->setScale(designScale());
-        marker->setPosition(toppingPoints[p]);
-        marker->setOpacity(0); // seen by hit tests, not by the eye
-        addChild(marker);
-        toppingMarker[p] = marker.get();
-    }
-    auto shown = Sprite::create("P5_Tool_5_use_1.png");
-    shown->setScale(designScaleX(), designScaleY());
-    shown->setPosition(388, 376);
-    shown->setVisible(false);
-    addChild(shown, 5);
-    topper = shown.get();
-    auto flyer = Sprite::create("P5_Tool_5_use_1.png");
-    flyer->setScale(0);
-    flyer->setPosition(parkedPosition);
-    addChild(flyer, 5);
-    topperFlyer = flyer.get();
 }
 
 void Phase5_cakeDecoration::pictureCreamRow(bool logged)
@@ -224,8 +197,7 @@ void Phase5_cakeDecoration::SubMenuAction(Ref* sender)
 {
     auto* item = static_cast<MenuItem*>(sender);
     selectedItem = item->getTag();
-    if (between(selectedItem, 241, 245))
-        lastTopper = selectedItem;
+    toppers.noteTap(selectedItem);
     chef.startIdleChain(0.45f);
     painting.rearm();
     if (painting.toolOut == 0)
@@ -240,60 +212,22 @@ void Phase5_cakeDecoration::SubMenuAction(Ref* sender)
     };
     if (between(selectedItem, 201, 205)) {
         item->runAction(repeatForever(pulseOf(0.5f, 0.82f)));
-        for (int i = 1; i <= fruitCount; ++i)
-            fruits[i]->setLocalZOrder(kLyingZ);
+        fruit.layDown();
         log("1");
         painting.pickBrush(n);
     } else if (between(selectedItem, 211, 215)) {
         item->runAction(pulseOf(1.0f, 0.8f));
-        addFruit(n);
+        fruit.addFruit(n);
     } else if (between(selectedItem, 221, 225)) {
         item->runAction(repeatForever(pulseOf(1.0f, 0.82f)));
         painting.pickCreamColour(selectedItem - 220);
     } else if (between(selectedItem, 231, 235)) {
         item->runAction(repeatForever(pulseOf(1.0f, 0.82f)));
         painting.pickPattern(selectedItem - 230);
-    } else if (between(selectedItem, 241, 245) && topperFlyer->getNumberOfRunningActions() == 0) {
+    } else if (between(selectedItem, 241, 245) && !toppers.flying()) {
         item->runAction(pulseOf(1.0f, 0.82f));
-        flyTopper(n);
+        toppers.flyTopper(n);
     }
-}
-
-// With all 49,999 slots used a fruit tap makes no fruit; its flag, sparkle and burst stay.
-void Phase5_cakeDecoration::addFruit(int number)
-{
-    Audio::instance().playEffect("fruit sparkle.mp3");
-    int point = static_cast<int>(arc4random() % 12) + 1;
-    fruitAdded = 1;
-    if (fruitCount + 1 < kFruitSlots) {
-        auto fruit = Sprite::create(fmt::sprintf("Ph5_fruit_%d.png", number));
-        fruit->setScale(designScale());
-        fruit->setPosition(toppingPoints[point]);
-        addChild(fruit, kLyingZ);
-        fruits[++fruitCount] = fruit.get();
-    }
-    Particle->ShowParticle(false, {393, 506}, 0);
-}
-
-void Phase5_cakeDecoration::flyTopper(int number)
-{
-    MenuItem* item = tray.item(5, number);
-    Size size = item->getContentSize();
-    topperFlyer->setPosition(convertToNodeSpace(item->convertToWorldSpace({size.width / 2, size.height / 2})));
-    topperAdded = 1;
-    topperFlyer->setTexture(fmt::sprintf("P5_Tool_%d_use_%d.png", 5, number));
-    topperFlyer->runAction(
-        sequence({spawn({moveTo(0.5f, topper->getPosition()), scaleTo(0.5f, designScale())}), scaleTo(0, 0)}));
-    topper->runAction(sequence({delayTime(0.5f), show(), callFunc([this] { changetool(); })}));
-}
-
-// The landing shows the topper tapped last, named from its own tag, whatever category is
-// open by then.
-void Phase5_cakeDecoration::changetool()
-{
-    topper->setTexture(fmt::sprintf("P5_Tool_%d_use_%d.png", 5, lastTopper - 240));
-    Audio::instance().playEffect("icing sparkle.mp3");
-    Particle->ShowParticle(false, topper->getPosition(), 0);
 }
 
 bool Phase5_cakeDecoration::onTouchesBegan(Touch* touch, Event*)
@@ -303,7 +237,7 @@ bool Phase5_cakeDecoration::onTouchesBegan(Touch* touch, Event*)
     tray.cancelAtTouch(touch->getLocation());
     if (!painting.pickTool(lastTouch) && (tapBackArrow(lastTouch) || tapNextArrow(lastTouch)))
         setTouchEnabled(false);
-    pickFruit(lastTouch);
+    fruit.pickFruit(lastTouch);
     return true;
 }
 
@@ -311,60 +245,17 @@ void Phase5_cakeDecoration::onTouchesMoved(Touch* touch, Event*)
 {
     lastTouch = toLayer(touch);
     painting.stroke(lastTouch);
-    dragFruit(lastTouch);
+    fruit.dragFruit(lastTouch);
 }
 
 void Phase5_cakeDecoration::onTouchesEnded(Touch* touch, Event*)
 {
     lastTouch = toLayer(touch);
     painting.release();
-    dropFruit();
+    fruit.dropFruit();
     if (isRunningAnimation == 0)
         chef.chefReaction(); // at most one reaction for one touch end
     log("Vec2(POSX*%2.0f,POSY*%2.0f)", lastTouch.x, lastTouch.y);
-}
-
-// Nothing new is picked while a fruit is carried, so a second finger cannot strand it.
-void Phase5_cakeDecoration::pickFruit(Vec2 point)
-{
-    if (fruitCount == 0 || selectedFruit != 0 || tray.subMenuPanel->getBoundingBox().contains(point))
-        return;
-    Rect cake = cakeSprite->getBoundingBox();
-    for (int i = 1; i <= fruitCount; ++i) {
-        Rect box = fruits[i]->getBoundingBox();
-        if (box.contains(point) && box.intersects(cake)) {
-            selectedFruit = i;
-            Audio::instance().playEffect("tap button.mp3");
-        }
-    }
-}
-
-void Phase5_cakeDecoration::dragFruit(Vec2 point)
-{
-    if (selectedFruit == 0)
-        return;
-    setting5->HideSettingPanel();
-    backArrow->setVisible(false);
-    nextArrow->setVisible(false);
-    fruits[selectedFruit]->setLocalZOrder(kDraggedZ);
-    fruits[selectedFruit]->setPosition(point.x, point.y + 100);
-}
-
-void Phase5_cakeDecoration::dropFruit()
-{
-    for (int p = 1; p <= 12 && selectedFruit != 0; ++p) {
-        if (!fruits[selectedFruit]->getBoundingBox().intersects(toppingMarker[p]->getBoundingBox()))
-            continue;
-        fruits[selectedFruit]->setLocalZOrder(kLyingZ); // it stays where it was let go
-        selectedFruit = 0;
-        scheduleOnce(&Phase5_cakeDecoration::appriciation, 0.5f);
-    }
-    if (selectedFruit == 0)
-        return;
-    log("Delete item");
-    fruits[selectedFruit]->runAction(scaleTo(0.01f, 0));
-    selectedFruit = 0;
-    scheduleOnce(&Phase5_cakeDecoration::appriciation, 0.5f);
 }
 
 } // namespace plum

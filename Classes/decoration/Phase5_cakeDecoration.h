@@ -2,9 +2,9 @@
 // Level 5: decorating a cake from the category tray. Brushes paint it, cream bags pipe a band
 // round its top, fruit goes on its topping points and can be dragged off again, and a topper
 // flies onto its front. Painted, creamed twice, fruited and topped, the level ends.
-#include <array>
-
+#include "decoration/CakeFruit.h"
 #include "decoration/CakePainting.h"
+#include "decoration/CakeTopper.h"
 #include "decoration/ChefReactions.h"
 #include "decoration/DecorationTray.h"
 #include "phase/PhaseScene.h"
@@ -13,8 +13,6 @@ namespace plum {
 
 class Phase5_cakeDecoration : public PhaseScene {
 public:
-    static constexpr int kFruitSlots = 50000; // slot 0 is never filled
-
     Phase5_cakeDecoration();
     static engine::Handle<engine::Scene> scene();
     static engine::Handle<Phase5_cakeDecoration> create();
@@ -27,31 +25,24 @@ public:
     void completelevel(float dt);
     void main_Menu_Action(engine::Ref* sender);
     void SubMenuAction(engine::Ref* sender);
-    void changetool();
     void appriciation(float dt);
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchesMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
 
     engine::Vec2 lastTouch;
-    std::array<engine::Vec2, 50> toppingPoints{}; // 1..12
     engine::Sprite* tableSprite = nullptr;
     engine::Sprite* plateSprite = nullptr;
     engine::Sprite* cakeSprite = nullptr;
     engine::Sprite* sideBoard = nullptr;
-    engine::Sprite* topper = nullptr;
-    engine::Sprite* topperFlyer = nullptr;
-    std::array<engine::Sprite*, 13> toppingMarker{}; // 1..12
-    std::array<engine::Sprite*, kFruitSlots> fruits{};
-    int fruitCount = 0;
-    int selectedFruit = 0;
     int selectedItem = 0;
-    int lastTopper = 241; // the topper tapped last, which a landing shows
     int creamColour = 1;
     int cakeColoured = 0, creamStage = 0, creamDoneTwice = 0, fruitAdded = 0, topperAdded = 0;
     ChefReactions chef;
     DecorationTray tray;
     CakePainting painting;
+    CakeFruit fruit;
+    CakeTopper toppers;
 
 protected:
     void afterStartLine() override;
@@ -59,14 +50,8 @@ protected:
 
 private:
     void addCake();
-    void addToppings();
     void pictureCreamRow(bool logged);
     void armTray();
-    void addFruit(int number);
-    void flyTopper(int number);
-    void pickFruit(engine::Vec2 point);
-    void dragFruit(engine::Vec2 point);
-    void dropFruit();
 };
 
 } // namespace plum

@@ -56,7 +56,6 @@ const TraySetup kTray{
 constexpr Vec2 kToppingPoints[17] = {{256, 469}, {325, 466}, {561, 466}, {518, 410}, {423, 457}, {427, 363},
                                      {297, 349}, {200, 406}, {398, 407}, {586, 382}, {596, 433}, {448, 388},
                                      {353, 450}, {338, 367}, {398, 340}, {486, 356}, {342, 462}};
-constexpr Vec2 kOverlayAt[6] = {{}, {}, {}, {373, 470}, {388, 435}, {389, 366}};
 constexpr Vec2 kBurstAt{367, 408};
 const char* const kOpeningPraise[6] = {"",
                                        "WOW I LOVE THIS 1 .mp3",
@@ -68,10 +67,6 @@ const char* const kToppingPraise[5] = {"", "GREAT .mp3", "IT LOOKS YUMMY .mp3", 
                                        "HEY I LOVE THIS 1 .mp3"};
 const char* const kSparkles[3] = {"vegetable sparkle 1.mp3", "vegetable sparkle 2.mp3", "vegetable sparkle 3.mp3"};
 
-// An item's category and number come from its own tag (190 + 10 k + j).
-int categoryOf(int tag) { return (tag - 191) / 10; }
-int numberOf(int tag) { return tag - 190 - 10 * categoryOf(tag); }
-std::string appliedPicture(int tag) { return fmt::sprintf("Tool_%d_use_%d.png", categoryOf(tag), numberOf(tag)); }
 } // namespace
 
 Phase9_PizzaMaker::Phase9_PizzaMaker()
@@ -104,7 +99,7 @@ bool Phase9_PizzaMaker::init()
     for (int i = 0; i < 17; ++i)
         toppingPoints[i + 1] = kToppingPoints[i];
     addFood();
-    addOverlays();
+    overlays.build(*this);
     tray.build();
     chef.armLongIdle();
     endFrame();
@@ -131,26 +126,6 @@ void Phase9_PizzaMaker::addFood()
     pizzaSprite = pizza.get();
 }
 
-void Phase9_PizzaMaker::addOverlays()
-{
-    for (int k = 3; k <= 5; ++k) {
-        std::string picture = fmt::sprintf("Tool_%d_use_1.png", k);
-        auto overlay = Sprite::create(picture);
-        overlay->setPosition(kOverlayAt[k]);
-        overlay->setScale(designScaleX(), designScaleY());
-        overlay->setVisible(false);
-        addChild(overlay, 61);
-        pizzaOverlay[k] = overlay.get();
-    }
-    for (int k = 3; k <= 5; ++k) {
-        auto flyer = Sprite::create(fmt::sprintf("Tool_%d_use_1.png", k));
-        flyer->setPosition(parkedPosition);
-        flyer->setScale(0);
-        addChild(flyer, 10);
-        overlayFlyer[k] = flyer.get();
-    }
-}
-
 void Phase9_PizzaMaker::afterStartLine() { scheduleOnce(&Phase9_PizzaMaker::initAppriciation, 2.0f); }
 
 void Phase9_PizzaMaker::initAppriciation(float)
@@ -173,10 +148,10 @@ void Phase9_PizzaMaker::SubMenuAction(Ref* sender)
     Audio::instance().playEffect("tap button.mp3");
     log("Tag=%d", selectedItem);
     chef.startIdleChain(0.45f);
-    int category = categoryOf(selectedItem);
+    int category = PizzaOverlays::categoryOf(selectedItem);
     if (category <= 2)
         applyPiece(selectedItem);
-    else if (flyerIdle(category))
+    else if (overlays.flyerIdle(category))
         flyOverlay(category, selectedItem);
     Audio::instance().playEffect(kSparkles[arc4random() % 3]);
     if (++itemTapCount == 5) {
@@ -190,36 +165,22 @@ void Phase9_PizzaMaker::applyPiece(int tag)
 {
     int point = static_cast<int>(arc4random() % 17) + 1;
     categoryDone[tag <= 205 ? 1 : 2] = 1;
-    pieces.add(appliedPicture(tag), toppingPoints[point]);
+    pieces.add(PizzaOverlays::appliedPicture(tag), toppingPoints[point]);
     particleLayer->ShowParticle(false, kBurstAt, 0);
 }
 
 void Phase9_PizzaMaker::flyOverlay(int category, int tag)
 {
     categoryDone[category] = 1;
-    MenuItem* item = tray.item(category, numberOf(tag));
-    Size size = item->getContentSize();
-    Sprite* flyer = overlayFlyer[category];
-    flyer->setPosition(convertToNodeSpace(item->convertToWorldSpace({size.width / 2, size.height / 2})));
-    flyer->setTexture(appliedPicture(tag));
-    flyer->runAction(sequence(
-        {spawn({moveTo(0.5f, pizzaOverlay[category]->getPosition()), scaleTo(0.5f, designScale())}), scaleTo(0, 0)}));
-    pizzaOverlay[category]->runAction(sequence({delayTime(0.5f), show(), callFunc([this] { changetool(); })}));
-}
-
-bool Phase9_PizzaMaker::flyerIdle(int category) const
-{
-    return overlayFlyer[category]->getNumberOfRunningActions() == 0;
+    overlays.fly(*this, tray, tag, [this] { changetool(); });
 }
 
 // The landing reads the last tapped item: a second item of the same overlay tapped during
 // the flight is the one that shows.
 void Phase9_PizzaMaker::changetool()
 {
-    int category = categoryOf(selectedItem);
-    if (selectedItem < 221 || selectedItem > 245 || !flyerIdle(category))
+    if (!overlays.land(selectedItem))
         return;
-    pizzaOverlay[category]->setTexture(appliedPicture(selectedItem));
     particleLayer->ShowParticle(false, kBurstAt, 0);
     if (isRunningAnimation == 0)
         chef.chefReaction();
@@ -233,7 +194,7 @@ bool Phase9_PizzaMaker::onTouchesBegan(Touch* touch, Event*)
     tray.cancelAtTouch(touch->getLocation());
     if (!tray.pageAtTouch(lastTouch) && (tapBackArrow(lastTouch) || tapNextArrow(lastTouch)))
         setTouchEnabled(false);
-    if (pieces.pieceCount > 0 && !tray.subMenuPanel->getBoundingBox().contains(lastTouch))
+    if (pieces.pieceCount > 0 && !tray.panel.subMenuPanel->getBoundingBox().contains(lastTouch))
         pieces.pick(lastTouch, pizzaSprite->getBoundingBox());
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "decoration/ChefReactions.h"
 #include "decoration/DecorationTray.h"
+#include "decoration/PizzaOverlays.h"
 #include "decoration/PizzaPieces.h"
 #include "phase/PhaseScene.h"
 
@@ -33,24 +34,21 @@ public:
     engine::Sprite* tableSprite = nullptr;
     engine::Sprite* plateSprite = nullptr;
     engine::Sprite* pizzaSprite = nullptr;
-    std::array<engine::Sprite*, 6> pizzaOverlay{}; // 3..5
-    std::array<engine::Sprite*, 6> overlayFlyer{}; // 3..5
     int selectedItem = 0;
     int itemTapCount = 0;
     std::array<int, 6> categoryDone{}; // 1..5
     ChefReactions chef;
     DecorationTray tray;
     PizzaPieces pieces;
+    PizzaOverlays overlays;
 
 protected:
     void afterStartLine() override;
 
 private:
     void addFood();
-    void addOverlays();
     void applyPiece(int tag);
     void flyOverlay(int category, int tag);
-    bool flyerIdle(int category) const;
     void checkCompletion();
 };
 

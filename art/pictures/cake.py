@@ -115,8 +115,18 @@ def iced(doc, colour, crisp=True):
             stroke_width="2",
         )
     )
-    clip = doc.clip(cake_outline().d)
-    return group(*out, clip_path=clip, shape_rendering="crispEdges" if crisp else None)
+    if not crisp:
+        return group(*out, clip_path=doc.clip(cake_outline().d))
+    # Hard alpha without jagged icing: an opaque outline-coloured base with a crisp edge
+    # holds the alpha, and the smooth inner shapes are clipped 2 px inside it, so that their
+    # soft edges always fall on the base.
+    base = el("path", d=cake_outline().d, fill=p.OUTLINE, shape_rendering="crispEdges")
+    sx, sy = (CW - 4) / CW, (CH - 4) / CH
+    inset = f"translate({num(CW / 2)} {num(CH / 2)}) scale({sx:.5f} {sy:.5f}) translate({num(-CW / 2)} {num(-CH / 2)})"
+    clip = doc.define(
+        "clipPath", el("path", d=cake_outline().d, transform=inset), prefix="c"
+    )
+    return group(base, group(*out, clip_path=clip))
 
 
 def plain_cake():
@@ -456,9 +466,14 @@ def topper_button(n):
     return doc
 
 
+FRUIT_SIZE = 84  # a child must see and grab it on the cake's top
+
+
 def fruit(n):
-    doc = Doc(60, 60)
-    doc.add(decor.FRUITS[n - 1](doc, 30, 30, 24))
+    """Ph5_fruit_n.png: the fruit, filling its picture."""
+    doc = Doc(FRUIT_SIZE, FRUIT_SIZE)
+    half = FRUIT_SIZE / 2
+    doc.add(decor.FRUITS[n - 1](doc, half, half, half * 0.8))
     return doc
 
 

@@ -434,15 +434,27 @@ CREAMS = ["#fffaf0", "#ff9ec4", "#e0a35c", "#c9a4f0", "#ffb066"]
 
 
 def cherry(doc, cx, cy, s):
-    return group(
-        line(
-            [(cx, cy - s * 0.2), (cx + s * 0.4, cy - s * 0.95)],
-            3,
-            p.shade(p.LEAF, 0.2),
-            smooth_it=True,
-        ),
-        shaded(doc, circle(cx, cy + s * 0.2, s * 0.6), "#d8283f", width=W, glossy=0.7),
+    """A pair of cherries on joined stems: one alone reads as a red ball at this size."""
+    top = (cx + s * 0.1, cy - s * 0.95)
+    balls = ((cx - s * 0.4, cy + s * 0.38), (cx + s * 0.42, cy + s * 0.3))
+    stems = [
+        line([(x, y - s * 0.3), top], 3, p.shade(p.LEAF, 0.2), smooth_it=True)
+        for x, y in balls
+    ]
+    leaf = el(
+        "ellipse",
+        cx=num(top[0] + s * 0.22),
+        cy=num(top[1] + s * 0.08),
+        rx=num(s * 0.24),
+        ry=num(s * 0.1),
+        fill=p.LEAF,
+        transform=f"rotate(-25 {num(top[0] + s * 0.22)} {num(top[1] + s * 0.08)})",
     )
+    fruit = [
+        shaded(doc, circle(x, y, s * 0.46), "#d8283f", width=W, glossy=0.7)
+        for x, y in balls
+    ]
+    return group(*stems, leaf, *fruit)
 
 
 def kiwi(doc, cx, cy, s):
@@ -489,9 +501,9 @@ def orange_slice(doc, cx, cy, s):
 
 def blueberries(doc, cx, cy, s):
     out = []
-    for dx, dy in ((-0.35, 0.25), (0.35, 0.25), (0, -0.3)):
+    for dx, dy in ((-0.42, -0.2), (0.42, -0.22), (-0.3, 0.45), (0.34, 0.42)):
         x, y = cx + dx * s, cy + dy * s
-        out.append(shaded(doc, circle(x, y, s * 0.42), "#4a5fb5", width=W, glossy=0.6))
+        out.append(shaded(doc, circle(x, y, s * 0.48), "#4a5fb5", width=W, glossy=0.6))
         out.append(
             star_shape(x, y - s * 0.05, s * 0.12, inner=0.5, points=5).d
             and el(

@@ -81,10 +81,16 @@ def pizza():
     return doc
 
 
+PIECE = (96, 78, 33)  # width, height, drawing radius: big enough to grab on the pizza
+OVERLAY_GROWTH = 1.45  # garnish on the pizza, against its size on the item buttons
+OVERLAY_LEAST = 24  # seeds and crumbs smaller than this vanish on the pizza
+
+
 def piece(k, j):
-    """Tool_k_use_j.png: a 64x52 pizza piece."""
-    doc = Doc(64, 52)
-    doc.add(decor.PIECES[k][j - 1](doc, 32, 26, 22))
+    """Tool_k_use_j.png: a pizza piece."""
+    w, h, r = PIECE
+    doc = Doc(w, h)
+    doc.add(decor.PIECES[k][j - 1](doc, w / 2, h / 2, r))
     return doc
 
 
@@ -92,6 +98,9 @@ def overlay(k, j):
     """Tool_k_use_j.png for k 3..5: a sparse scatter within radii 225x95 about the centre."""
     doc = Doc(500, 340)
     draw, size = decor.GARNISH[k][j - 1]
+    size = (
+        size * OVERLAY_GROWTH if k == 4 else max(size * OVERLAY_GROWTH, OVERLAY_LEAST)
+    )
     ox, oy = OVERLAY_CENTRE[k]
     cy = 340 - oy
     rng = random.Random(10 * k + j)
@@ -102,7 +111,7 @@ def overlay(k, j):
         tries += 1
         a, r = rng.uniform(0, 2 * math.pi), math.sqrt(rng.uniform(0.02, 1)) * 0.85
         x, y = ox + 215 * r * math.cos(a), cy + 85 * r * math.sin(a)
-        if any((x - u) ** 2 + (y - v) ** 2 < (size * 3.2) ** 2 for u, v in placed):
+        if any((x - u) ** 2 + (y - v) ** 2 < (size * 2.3) ** 2 for u, v in placed):
             continue
         placed.append((x, y))
         doc.add(draw(doc, x, y, size, rng.randrange(0, 360)))

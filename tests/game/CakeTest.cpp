@@ -58,8 +58,8 @@ TEST(Cake, AFruitLandsOnAToppingPointAndVanishesWhenDraggedOff)
     g.category(2);
     g.item(1);
     g.p.wait(0.1);
-    ASSERT_EQ(g.level->fruitCount, 1);
-    engine::Sprite* fruit = g.level->fruits[1];
+    ASSERT_EQ(g.level->fruit.fruitCount, 1);
+    engine::Sprite* fruit = g.level->fruit.fruits[1];
     EXPECT_EQ(fruit->file(), "Ph5_fruit_1.png");
     EXPECT_EQ(g.level->fruitAdded, 1);
     EXPECT_TRUE(g.p.saw("effect", "fruit sparkle.mp3"));
@@ -84,12 +84,12 @@ TEST(Cake, WithEveryFruitSlotUsedAFruitTapMakesNoFruitButStillCounts)
     g.category(2);
     g.item(2);
     g.p.wait(0.1);
-    g.level->fruits.fill(g.level->fruits[1]); // a full store, every slot the same fruit
-    g.level->fruitCount = Phase5_cakeDecoration::kFruitSlots - 1;
+    g.level->fruit.fruits.fill(g.level->fruit.fruits[1]); // a full store, every slot the same fruit
+    g.level->fruit.fruitCount = plum::CakeFruit::kFruitSlots - 1;
     g.level->fruitAdded = 0;
     int sparkles = g.p.count("effect", "fruit sparkle.mp3");
     g.item(3);
-    EXPECT_EQ(g.level->fruitCount, Phase5_cakeDecoration::kFruitSlots - 1);
+    EXPECT_EQ(g.level->fruit.fruitCount, plum::CakeFruit::kFruitSlots - 1);
     EXPECT_EQ(g.level->fruitAdded, 1);
     EXPECT_EQ(g.p.count("effect", "fruit sparkle.mp3"), sparkles + 1);
 }
@@ -112,8 +112,8 @@ TEST(Cake, TheToppersLandingShowsTheTopperTappedLastWhateverCategoryIsOpen)
             g.item(4);                     // refused in flight, but its tag is kept
         tapLayer(g.p, kCategoryX, 805.5f); // the patterns, during the flight
         g.p.wait(0.6);
-        EXPECT_TRUE(g.level->topper->isVisible());
-        EXPECT_EQ(g.level->topper->file(), c.shown);
+        EXPECT_TRUE(g.level->toppers.topper->isVisible());
+        EXPECT_EQ(g.level->toppers.topper->file(), c.shown);
         EXPECT_EQ(g.level->topperAdded, 1);
         EXPECT_EQ(missingPictures(g.p), "");
     }
@@ -126,13 +126,13 @@ TEST(Cake, ASecondFingerDoesNotStrandTheCarriedFruit)
     g.item(1);
     g.item(2);
     g.p.wait(0.1);
-    engine::Sprite* first = g.level->fruits[1];
-    engine::Vec2 a = first->getPosition(), b = g.level->fruits[2]->getPosition();
+    engine::Sprite* first = g.level->fruit.fruits[1];
+    engine::Vec2 a = first->getPosition(), b = g.level->fruit.fruits[2]->getPosition();
     g.press(a, 0);
     g.moveTo({a.x, a.y - 100}, 0); // back onto its own spot
     g.press(b, 1);
     g.lift(b, 1);
-    EXPECT_EQ(g.level->selectedFruit, 0);
+    EXPECT_EQ(g.level->fruit.selectedFruit, 0);
     EXPECT_EQ(first->getLocalZOrder(), 5);
     g.lift({a.x, a.y - 100}, 0);
 }
@@ -159,13 +159,13 @@ TEST(Cake, ACategoryTapParksTheToolsAndRearmsTheMarkers)
     g.item(1); // a brush: it flies to its rest point
     g.p.wait(1.1);
     EXPECT_EQ(g.level->painting.brushTool->getPosition(), (engine::Vec2{90, 400}));
-    g.level->painting.cakeCheckMarker[7]->setTag(100);
-    g.level->painting.cakeHits = 1;
+    g.level->painting.markers.cakeCheckMarker[7]->setTag(100);
+    g.level->painting.markers.cakeHits = 1;
     tapLayer(g.p, kCategoryX, kCategoryY[2]);
     EXPECT_EQ(g.level->painting.brushTool->getPosition(), (engine::Vec2{90, -400}));
     EXPECT_EQ(g.level->painting.toolOut, 0);
-    EXPECT_EQ(g.level->painting.cakeCheckMarker[7]->getTag(), 1);
-    EXPECT_EQ(g.level->painting.cakeHits, 0);
+    EXPECT_EQ(g.level->painting.markers.cakeCheckMarker[7]->getTag(), 1);
+    EXPECT_EQ(g.level->painting.markers.cakeHits, 0);
 }
 
 TEST(Cake, SweepingTheBrushOverTheWholeCakeColoursIt)

@@ -46,7 +46,7 @@ struct Painter {
     // The paint kept at a point of the layer: premultiplied red, green, blue, alpha.
     std::array<int, 4> paintAt(float x, float y)
     {
-        engine::Image image = level->painting.paintCanvas->newImage();
+        engine::Image image = level->painting.canvases.paintCanvas->newImage();
         const uint8_t* px = image.pixel(static_cast<int>(x), image.height - 1 - static_cast<int>(y));
         return {px[0], px[1], px[2], px[3]};
     }

@@ -93,8 +93,8 @@ TEST(Pizza, AnOverlayLandsWithItsOwnPictureWhenTheCategoryChangesInFlight)
     g.p.wait(0.1);
     tapLayer(g.p, kCategoryX, kCategoryY[1]); // another category during the flight
     g.p.wait(0.6);
-    EXPECT_TRUE(g.level->pizzaOverlay[3]->isVisible());
-    EXPECT_EQ(g.level->pizzaOverlay[3]->file(), "Tool_3_use_2.png");
+    EXPECT_TRUE(g.level->overlays.pizzaOverlay[3]->isVisible());
+    EXPECT_EQ(g.level->overlays.pizzaOverlay[3]->file(), "Tool_3_use_2.png");
     EXPECT_EQ(missingPictures(g.p), "");
 }
 
@@ -140,17 +140,17 @@ TEST(Pizza, TheTrayRefusesTapsWhileThePanelSlides)
     Pizza g;
     g.p.wait(8);
     tapLayer(g.p, 64, 185); // cancel: the panel slides out
-    EXPECT_EQ(g.level->tray.subMenuPanel->getTag(), 1);
+    EXPECT_EQ(g.level->tray.panel.subMenuPanel->getTag(), 1);
     int looks = g.p.count("effect", "BOY EYE ROTATE 2.mp3");
     tapLayer(g.p, kCategoryX, kCategoryY[2]);
     EXPECT_EQ(g.level->tray.openCategory, 101);
     EXPECT_EQ(g.p.count("effect", "BOY EYE ROTATE 2.mp3"), looks);
     g.p.wait(1.1);
-    EXPECT_NEAR(g.level->tray.subMenuPanel->getPositionX(), 394, 0.01);
-    EXPECT_NEAR(g.level->tray.subMenuPanel->getPositionY(), -200, 0.01);
+    EXPECT_NEAR(g.level->tray.panel.subMenuPanel->getPositionX(), 394, 0.01);
+    EXPECT_NEAR(g.level->tray.panel.subMenuPanel->getPositionY(), -200, 0.01);
     g.category(2); // slides back in
     EXPECT_EQ(g.level->tray.openCategory, 102);
-    EXPECT_NEAR(g.level->tray.subMenuPanel->getPositionY(), 100, 0.01);
+    EXPECT_NEAR(g.level->tray.panel.subMenuPanel->getPositionY(), 100, 0.01);
 }
 
 TEST(Pizza, EveryCategoryAppliedEndsTheLevelAtTheNextTouchEnd)
