@@ -200,4 +200,29 @@ void Phase2_fruitsColllection::replay()
     resultPopup->hideResultPopup();
 }
 
+void Phase2_fruitsColllection::fruitsDroppingEffect(float) { catching.spawn(); }
+
+void Phase2_fruitsColllection::collectionChecking(Sprite* item) { catching.check(item); }
+
+void Phase2_fruitsColllection::onCompleted()
+{
+    upBasket->setTag(2);
+    chefSkeleton->setToSetupPose();
+    chefSkeleton->clearTracks();
+    chefSkeleton->addAnimation(1, "Remove_Basket_idle", false);
+}
+
+void Phase2_fruitsColllection::Appreciation_Vocal()
+{
+    static const char* const kLines[] = {"GOOD 1 .mp3",      "GOOD GOING .mp3", "SO SMART .mp3",
+                                         "VERY CLEVER .mp3", "WOW .mp3",        "YOU DID IT .mp3"};
+    Audio::instance().playEffect(kLines[arc4random() % 6]);
+}
+
+void Phase2_fruitsColllection::Rand_sound_enable(float) { praiseLock = 0; }
+
+void Phase2_fruitsColllection::wakwup(float) { Audio::instance().playEffect("6 . WHEN GET UP.mp3"); }
+
+void Phase2_fruitsColllection::levelfailed(float) { Audio::instance().playEffect("AW LEVEL FAILED .mp3"); }
+
 } // namespace plum

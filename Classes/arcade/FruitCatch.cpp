@@ -1,9 +1,8 @@
-// Level 2's rules: the falling items, the catch test, and what a bomb or a fruit in the
-// basket does.
-#include "arcade/Phase2_fruitsColllection.h"
+#include "arcade/FruitCatch.h"
 
 #include <cstdio>
 
+#include "arcade/Phase2_fruitsColllection.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -22,7 +21,7 @@ constexpr float kTwoTo32 = 4294967296.0f;
 
 // One item a second: a bomb one time in three, else one of ten fruits, somewhere above the
 // screen, falling straight down in 2 to 6 s.
-void Phase2_fruitsColllection::fruitsDroppingEffect(float)
+void FruitCatch::spawn()
 {
     unsigned r = arc4random() % 6 + 1;
     int kind = (r == 2 || r == 4) ? kBomb : static_cast<int>(arc4random() % 10 + 2);
@@ -33,28 +32,29 @@ void Phase2_fruitsColllection::fruitsDroppingEffect(float)
     item->setTag(kind);
     float x = static_cast<float>(arc4random() % 669 + 50) * designScaleX();
     item->setPosition(x, 1300 * designScaleY());
-    addChild(item, 50);
+    scene.addChild(item, 50);
     float d = 2 + static_cast<float>(arc4random()) * 4 / 4294967295.0f;
     item->runAction(moveTo(d, {x, -200 * designScaleY()}));
     Sprite* self = item.get();
-    item->runAction(
-        repeat(sequence({delayTime(0.05f), callFunc([this, self] { collectionChecking(self); })}), 4294967295u));
+    auto* owner = &scene;
+    item->runAction(repeat(sequence({delayTime(0.05f), callFunc([owner, self] { owner->collectionChecking(self); })}),
+                           4294967295u));
 }
 
-void Phase2_fruitsColllection::collectionChecking(Sprite* item)
+void FruitCatch::check(Sprite* item)
 {
     log("Lucky.......");
-    int count = downBasket->getTag();
-    if (isResultPopupShown() || count == kGoal) {
+    int count = scene.downBasket->getTag();
+    if (scene.isResultPopupShown() || count == kGoal) {
         item->stopAllActions();
         item->removeFromParent();
         return;
     }
     // The basket's mouth: 30 wide and 50 high around the chef's x, whatever the pictures.
-    Rect mouth{chefSkeleton->getPositionX() - 15 * designScaleX(), 330 * designScaleY(), 30 * designScaleX(),
+    Rect mouth{scene.chefSkeleton->getPositionX() - 15 * designScaleX(), 330 * designScaleY(), 30 * designScaleX(),
                50 * designScaleY()};
     bool caught = mouth.intersects(item->getBoundingBox()) && item->getPositionY() > 350 * designScaleY() &&
-                  count <= kGoal - 1 && !isFailed;
+                  count <= kGoal - 1 && !scene.isFailed;
     if (caught && item->getTag() == kBomb)
         catchBomb(item);
     else if (caught)
@@ -65,53 +65,53 @@ void Phase2_fruitsColllection::collectionChecking(Sprite* item)
     }
 }
 
-void Phase2_fruitsColllection::catchBomb(Sprite* bomb)
+void FruitCatch::catchBomb(Sprite* bomb)
 {
-    isFailed = true;
+    scene.isFailed = true;
     log("levelFailed");
-    downBasket->removeAllChildren();
+    scene.downBasket->removeAllChildren();
     bomb->stopAllActions();
     dropIntoBasket(bomb, 1.0f);
-    chefSkeleton->clearTracks();
-    chefSkeleton->addAnimation(1, "Remove_Basket_Bomb_Step_2", false);
-    chefSkeleton->addAnimation(2, "Remove_Basket_Bomb_Step_3", false);
-    unschedule(&ArcadeScene::fruitsDroppingEffect);
+    scene.chefSkeleton->clearTracks();
+    scene.chefSkeleton->addAnimation(1, "Remove_Basket_Bomb_Step_2", false);
+    scene.chefSkeleton->addAnimation(2, "Remove_Basket_Bomb_Step_3", false);
+    scene.unschedule(&ArcadeScene::fruitsDroppingEffect);
     Audio::instance().playEffect("bomb blast.mp3");
     Audio::instance().playEffect("5. BOMB COLLECT .mp3");
-    if (!praiseLock)
+    if (!scene.praiseLock)
         Audio::instance().playEffect("BETTER LUCK NEXT TIME .mp3");
-    resultPopup->resultLabel->setString("Level Failed");
-    panel()->HideSettingPanel();
-    resultPopup->showResultPopup(3.0f);
-    scheduleOnce(&Phase2_fruitsColllection::wakwup, 2.0f);
-    scheduleOnce(&Phase2_fruitsColllection::levelfailed, 3.0f);
+    scene.resultPopup->resultLabel->setString("Level Failed");
+    scene.panel()->HideSettingPanel();
+    scene.resultPopup->showResultPopup(3.0f);
+    scene.scheduleOnce(&Phase2_fruitsColllection::wakwup, 2.0f);
+    scene.scheduleOnce(&Phase2_fruitsColllection::levelfailed, 3.0f);
 }
 
-void Phase2_fruitsColllection::catchFruit(Sprite* fruit)
+void FruitCatch::catchFruit(Sprite* fruit)
 {
     // A burst on the basket that travels with the chef.
     auto burst = ParticleSystem::create("Tool_Completion_Particle.plist");
     burst->setPosition(10, 180);
     burst->setScale(0.6f);
-    chefSkeleton->addChild(burst, 20);
+    scene.chefSkeleton->addChild(burst, 20);
     fruit->stopAllActions();
     Audio::instance().playEffect("1. FRUIT COLLECT.mp3");
     Audio::instance().playEffect("fruit pick to basket.mp3");
-    if (!praiseLock) {
-        praiseLock = 1;
-        scheduleOnce(&Phase2_fruitsColllection::Rand_sound_enable, 2.5f);
-        Appreciation_Vocal();
+    if (!scene.praiseLock) {
+        scene.praiseLock = 1;
+        scene.scheduleOnce(&Phase2_fruitsColllection::Rand_sound_enable, 2.5f);
+        scene.Appreciation_Vocal();
     }
     dropIntoBasket(fruit, 0.5f);
-    int count = downBasket->getTag() + 1;
-    downBasket->setTag(count);
-    progressBar->advanceProgress(count);
+    int count = scene.downBasket->getTag() + 1;
+    scene.downBasket->setTag(count);
+    scene.progressBar->advanceProgress(count);
     if (count == kGoal)
-        completionEffects();
+        scene.completionEffects();
 }
 
 // The item lies between the back and the front of the basket, somewhere on its floor.
-void Phase2_fruitsColllection::dropIntoBasket(Sprite* item, float scale)
+void FruitCatch::dropIntoBasket(Sprite* item, float scale)
 {
     Handle<Node> keep{item};
     item->removeFromParent(false);
@@ -120,28 +120,7 @@ void Phase2_fruitsColllection::dropIntoBasket(Sprite* item, float scale)
     item->setPosition(x, y);
     item->setAnchorPoint({0.5f, 0});
     item->setScale(scale);
-    downBasket->addChild(keep);
+    scene.downBasket->addChild(keep);
 }
-
-void Phase2_fruitsColllection::onCompleted()
-{
-    upBasket->setTag(2);
-    chefSkeleton->setToSetupPose();
-    chefSkeleton->clearTracks();
-    chefSkeleton->addAnimation(1, "Remove_Basket_idle", false);
-}
-
-void Phase2_fruitsColllection::Appreciation_Vocal()
-{
-    static const char* const kLines[] = {"GOOD 1 .mp3",      "GOOD GOING .mp3", "SO SMART .mp3",
-                                         "VERY CLEVER .mp3", "WOW .mp3",        "YOU DID IT .mp3"};
-    Audio::instance().playEffect(kLines[arc4random() % 6]);
-}
-
-void Phase2_fruitsColllection::Rand_sound_enable(float) { praiseLock = 0; }
-
-void Phase2_fruitsColllection::wakwup(float) { Audio::instance().playEffect("6 . WHEN GET UP.mp3"); }
-
-void Phase2_fruitsColllection::levelfailed(float) { Audio::instance().playEffect("AW LEVEL FAILED .mp3"); }
 
 } // namespace plum
