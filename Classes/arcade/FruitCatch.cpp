@@ -19,6 +19,33 @@ constexpr int kGoal = 20;
 constexpr float kTwoTo32 = 4294967296.0f;
 } // namespace
 
+// The basket hangs on the chef's Basket bone: its back, its front (caught items lie between
+// them) and its shadow, which follows the bone's scale alone.
+void FruitCatch::addBasket()
+{
+    scene.downBasket = addBasketPart("Down_Basket.png", -10);
+    scene.upBasket = addBasketPart("Up_Basket.png", -10);
+    scene.basketShadow = addBasketPart("shadow.png", -200);
+    scene.basketShadow->CanUpdatePosition(false);
+    scene.downBasket->setTag(0);
+    scene.upBasket->setTag(0);
+}
+
+GxSkeletonSprite* FruitCatch::addBasketPart(const char* file, float offsetY)
+{
+    auto part = GxSkeletonSprite::create(file, scene.chefSkeleton);
+    if (!part) { // the picture is missing (already reported): a blank keeps the catch count
+        part = make<GxSkeletonSprite>();
+        part->skeletonNode = scene.chefSkeleton;
+        part->scheduleUpdate();
+        scene.chefSkeleton->addChild(part, 0);
+    }
+    part->AttachBone("Basket", -10, offsetY);
+    part->setScale(1.0f);
+    part->CanUpdateRotation(false);
+    return part.get();
+}
+
 // One item a second: a bomb one time in three, else one of ten fruits, somewhere above the
 // screen, falling straight down in 2 to 6 s.
 void FruitCatch::spawn()

@@ -65,27 +65,7 @@ void Phase2_fruitsColllection::addChef()
     chef->setPosition(385, 170);
     addChild(chef, 0);
     chefSkeleton = chef.get();
-    downBasket = addBasketPart("Down_Basket.png", -10);
-    upBasket = addBasketPart("Up_Basket.png", -10);
-    basketShadow = addBasketPart("shadow.png", -200);
-    basketShadow->CanUpdatePosition(false);
-    downBasket->setTag(0);
-    upBasket->setTag(0);
-}
-
-GxSkeletonSprite* Phase2_fruitsColllection::addBasketPart(const char* file, float offsetY)
-{
-    auto part = GxSkeletonSprite::create(file, chefSkeleton);
-    if (!part) { // the picture is missing (already reported): a blank keeps the catch count
-        part = make<GxSkeletonSprite>();
-        part->skeletonNode = chefSkeleton;
-        part->scheduleUpdate();
-        chefSkeleton->addChild(part, 0);
-    }
-    part->AttachBone("Basket", -10, offsetY);
-    part->setScale(1.0f);
-    part->CanUpdateRotation(false);
-    return part.get();
+    catching.addBasket();
 }
 
 void Phase2_fruitsColllection::afterStartLine() { startCountdown(2.0f, 2.0f); }

@@ -47,7 +47,6 @@ protected:
 
 private:
     void addChef();
-    GxSkeletonSprite* addBasketPart(const char* file, float offsetY);
     void replay();
     void walk(float x, float previousX);
     bool armsTapped(engine::Sprite* arrow, engine::Vec2 point) const;
