@@ -65,27 +65,7 @@ void Phase2_fruitsColllection::addChef()
     chef->setPosition(385, 170);
     addChild(chef, 0);
     chefSkeleton = chef.get();
-    downBasket = addBasketPart("Down_Basket.png", -10);
-    upBasket = addBasketPart("Up_Basket.png", -10);
-    basketShadow = addBasketPart("shadow.png", -200);
-    basketShadow->CanUpdatePosition(false);
-    downBasket->setTag(0);
-    upBasket->setTag(0);
-}
-
-GxSkeletonSprite* Phase2_fruitsColllection::addBasketPart(const char* file, float offsetY)
-{
-    auto part = GxSkeletonSprite::create(file, chefSkeleton);
-    if (!part) { // the picture is missing (already reported): a blank keeps the catch count
-        part = make<GxSkeletonSprite>();
-        part->skeletonNode = chefSkeleton;
-        part->scheduleUpdate();
-        chefSkeleton->addChild(part, 0);
-    }
-    part->AttachBone("Basket", -10, offsetY);
-    part->setScale(1.0f);
-    part->CanUpdateRotation(false);
-    return part.get();
+    catching.addBasket();
 }
 
 void Phase2_fruitsColllection::afterStartLine() { startCountdown(2.0f, 2.0f); }
@@ -199,5 +179,30 @@ void Phase2_fruitsColllection::replay()
     progressBar->resetProgress();
     resultPopup->hideResultPopup();
 }
+
+void Phase2_fruitsColllection::fruitsDroppingEffect(float) { catching.spawn(); }
+
+void Phase2_fruitsColllection::collectionChecking(Sprite* item) { catching.check(item); }
+
+void Phase2_fruitsColllection::onCompleted()
+{
+    upBasket->setTag(2);
+    chefSkeleton->setToSetupPose();
+    chefSkeleton->clearTracks();
+    chefSkeleton->addAnimation(1, "Remove_Basket_idle", false);
+}
+
+void Phase2_fruitsColllection::Appreciation_Vocal()
+{
+    static const char* const kLines[] = {"GOOD 1 .mp3",      "GOOD GOING .mp3", "SO SMART .mp3",
+                                         "VERY CLEVER .mp3", "WOW .mp3",        "YOU DID IT .mp3"};
+    Audio::instance().playEffect(kLines[arc4random() % 6]);
+}
+
+void Phase2_fruitsColllection::Rand_sound_enable(float) { praiseLock = 0; }
+
+void Phase2_fruitsColllection::wakwup(float) { Audio::instance().playEffect("6 . WHEN GET UP.mp3"); }
+
+void Phase2_fruitsColllection::levelfailed(float) { Audio::instance().playEffect("AW LEVEL FAILED .mp3"); }
 
 } // namespace plum

@@ -2,6 +2,7 @@
 // Level 2: the player drags Tobi left and right under falling fruit. Twenty fruit in his basket
 // win; a bomb in it knocks him over and fails the level.
 #include "arcade/ArcadeScene.h"
+#include "arcade/FruitCatch.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "phase/GxSkeletonSprite.h"
 
@@ -46,13 +47,12 @@ protected:
 
 private:
     void addChef();
-    GxSkeletonSprite* addBasketPart(const char* file, float offsetY);
     void replay();
     void walk(float x, float previousX);
-    void catchBomb(engine::Sprite* bomb);
-    void catchFruit(engine::Sprite* fruit);
-    void dropIntoBasket(engine::Sprite* item, float scale);
     bool armsTapped(engine::Sprite* arrow, engine::Vec2 point) const;
+
+    friend class FruitCatch;
+    FruitCatch catching{*this};
 };
 
 } // namespace plum

@@ -143,7 +143,7 @@ void Phase4_fruitCuttiing::sliceTutorial()
     tutorialHand->setTag(1);
     tutorialVegetable->stopAllActions();
     Vec2 at = tutorialVegetable->getPosition();
-    cutEffect(at, kTutorialKind, 0);
+    waves.cutEffect(at, kTutorialKind, 0);
     tutorialVegetable->removeFromParent();
     tutorialVegetable = nullptr;
     startCountdown(2.0f, 2.0f);
@@ -174,6 +174,37 @@ void Phase4_fruitCuttiing::ResetLevel()
     startCountdown(0.5f, 0.5f);
     progressBar->resetProgress();
     resultPopup->hideResultPopup();
+}
+
+void Phase4_fruitCuttiing::fruitsDroppingEffect(float) { waves.spawnWave(); }
+
+void Phase4_fruitCuttiing::collectionChecking(Sprite* item) { waves.check(item); }
+
+void Phase4_fruitCuttiing::appreciationVocal()
+{
+    struct Line {
+        const char* file;
+        float seconds; // until another line may start
+    };
+    static const Line kLines[] = {{"VERY GOOD .mp3", 1.1f}, {"TERRIFIC.mp3", 0.9f},  {"WOW .mp3", 0.9f},
+                                  {"WONDERFUL .mp3", 0.9f}, {"AMAZING .mp3", 1.15f}, {"YESS.mp3", 0.9f}};
+    if (vocalTag != 0)
+        return;
+    const Line& line = kLines[arc4random() % 6];
+    vocalTag = Audio::instance().playEffect(line.file);
+    scheduleOnce(&Phase4_fruitCuttiing::resetVocalTag, line.seconds);
+}
+
+void Phase4_fruitCuttiing::sound_eanble(float) { praiseLock = 0; }
+
+void Phase4_fruitCuttiing::resetVocalTag(float) { vocalTag = 0; }
+
+void Phase4_fruitCuttiing::openLevelFailedPopup(float)
+{
+    Audio::instance().stopAllEffects();
+    Audio::instance().playEffect("AW LEVEL FAILED .mp3");
+    resultPopup->resultLabel->setString("Level Failed"); // at the size it has: 70 after a win
+    resultPopup->showResultPopup(0);
 }
 
 } // namespace plum

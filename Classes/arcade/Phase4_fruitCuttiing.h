@@ -3,6 +3,7 @@
 // sliced bomb, or three vegetables that fall back whole, fail the level. A tutorial tomato
 // waits in the middle until the first slice starts the countdown.
 #include "arcade/ArcadeScene.h"
+#include "arcade/VegetableWaves.h"
 
 namespace plum {
 
@@ -50,11 +51,9 @@ private:
     void sliceTutorial();
     // A swipe is in the 100 square around `centre`.
     bool swipedThrough(engine::Vec2 centre) const;
-    void toss(int kind, unsigned lowestJump, unsigned jumpRange, bool sliceable);
-    void cutBomb(engine::Sprite* bomb);
-    void cutVegetable(engine::Sprite* vegetable);
-    void loseHeart(engine::Sprite* vegetable);
-    void cutEffect(engine::Vec2 at, int kind, float rotation);
+
+    friend class VegetableWaves;
+    VegetableWaves waves{*this};
 };
 
 } // namespace plum

@@ -13,15 +13,16 @@ def board():
     """phase4_popup.png: a pale cream board with a wooden frame, room for a line of red words
     across the upper half and two buttons below."""
     doc = Doc(700, 440)
-    frame = rounded_rect(10, 10, 680, 410, 60)
-    face = rounded_rect(36, 36, 628, 358, 42)
+    # A slim frame: the longest line, "Level Completed!!" at size 70, is 605 wide.
+    frame = rounded_rect(4, 8, 692, 414, 56)
+    face = rounded_rect(22, 26, 656, 372, 40)
     doc.add(shaded(doc, frame, p.WOOD, width=5, glossy=0.4))
     doc.add(
         shaded(
             doc, face, p.CREAM, dark=p.mix(p.CREAM, p.WOOD, 0.4), width=3.5, glossy=0.25
         )
     )
-    for x, y in ((70, 70), (630, 70), (70, 370), (630, 370)):
+    for x, y in ((52, 60), (648, 60), (52, 370), (648, 370)):
         doc.add(
             shaded(
                 doc,
@@ -31,7 +32,7 @@ def board():
                 glossy=0.6,
             )
         )
-    doc.add(twinkle(600, 110, 12, p.WHITE))
+    doc.add(twinkle(580, 300, 12, p.WHITE))  # clear of the words
     return doc
 
 

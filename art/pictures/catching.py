@@ -86,7 +86,8 @@ def crate(doc, x, y, colours):
 
 
 # The basket, 200 x 100 (y from the top here; the scene's y runs up). The back's rear rim
-# is 5 from the top, the front rim 55 from the top in the middle.
+# is 5 from the top; the front rim's upper edge is 55 from the top in the middle (the
+# stroke counts: its centre line lies 6 lower), so caught fruit shows its top half.
 def _weave(y0, y1, colour):
     out = ""
     for k in range(int((y1 - y0) // 14) + 1):
@@ -137,20 +138,20 @@ def basket_front():
     """Up_Basket.png: the front wall, its rim dipping to 55 from the top in the middle."""
     doc = Doc(200, 100)
     wall_shape = smooth(
-        [(6, 40), (100, 52), (194, 40), (180, 97), (20, 97)], tension=0.25
+        [(6, 40), (100, 62), (194, 40), (180, 97), (20, 97)], tension=0.25
     )
     doc.add(
         shaded(
             doc,
             wall_shape,
             p.WOOD,
-            inside=_weave(46, 97, p.shade(p.WOOD, 0.22)),
+            inside=_weave(58, 97, p.shade(p.WOOD, 0.22)),
             width=4,
         )
     )
     rim = el(
         "path",
-        d="M 6 40 Q 100 62 194 40",
+        d="M 6 40 Q 100 82 194 40",
         fill="none",
         stroke=p.OUTLINE,
         stroke_width="13",
@@ -158,7 +159,7 @@ def basket_front():
     )
     rim_in = el(
         "path",
-        d="M 6 40 Q 100 62 194 40",
+        d="M 6 40 Q 100 82 194 40",
         fill="none",
         stroke=p.shade(p.WOOD, 0.06),
         stroke_width="6",

@@ -7,29 +7,11 @@
 #include <vector>
 
 #include "Play.h"
-#include "engine/render/Image.h"
 
 namespace test {
 
-// Until the engine has a picture decoder, pictures are read for their size alone (from the
-// PNG header), so that the boxes the rules test have their true sizes.
-inline std::optional<engine::Image> blankOfPngSize(const std::string& bytes)
-{
-    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
-        return std::nullopt;
-    auto word = [&](size_t at) {
-        return int(uint8_t(bytes[at])) << 24 | int(uint8_t(bytes[at + 1])) << 16 | int(uint8_t(bytes[at + 2])) << 8 |
-               int(uint8_t(bytes[at + 3]));
-    };
-    engine::Image image{word(16), word(20), {}};
-    image.rgba.assign(size_t(image.width) * image.height * 4, 255);
-    return image;
-}
-
 inline plum::HarnessOptions arcadeOptions(uint64_t seed = 1)
 {
-    if (!engine::ImageCodec::instance().decode)
-        engine::ImageCodec::instance().decode = blankOfPngSize;
     plum::HarnessOptions options;
     options.seed = seed;
     return options;

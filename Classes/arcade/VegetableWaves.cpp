@@ -1,9 +1,9 @@
-// Level 4's rules: the waves, the slice test, and what a cut, a sliced bomb and a vegetable
-// that falls back whole do.
-#include "arcade/Phase4_fruitCuttiing.h"
+#include "arcade/VegetableWaves.h"
 
 #include <cstdio>
+#include <string>
 
+#include "arcade/Phase4_fruitCuttiing.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -29,33 +29,33 @@ std::string picture(const char* pattern, int kind)
 
 // One to five items: the count grows after the eighth item, a multiple of ten brings three or
 // four, and a multiple of five adds a harmless decoy bomb first.
-void Phase4_fruitCuttiing::fruitsDroppingEffect(float)
+void VegetableWaves::spawnWave()
 {
-    resultPopup->menuButton->setOpacity(255);
-    log("Counter === %d", spawnCounter);
-    unsigned n = spawnCounter > 8 ? 2 : 1;
-    if (spawnCounter > 0 && spawnCounter % 10 == 0)
+    scene.resultPopup->menuButton->setOpacity(255);
+    log("Counter === %d", scene.spawnCounter);
+    unsigned n = scene.spawnCounter > 8 ? 2 : 1;
+    if (scene.spawnCounter > 0 && scene.spawnCounter % 10 == 0)
         n = 3 + arc4random() % 2;
-    if (spawnCounter > 0 && spawnCounter % 5 == 0) {
-        ++spawnCounter;
+    if (scene.spawnCounter > 0 && scene.spawnCounter % 5 == 0) {
+        ++scene.spawnCounter;
         toss(kBomb, 750, 301, false);
     }
     for (unsigned i = 0; i < n; ++i) {
-        ++spawnCounter;
+        ++scene.spawnCounter;
         int kind = arc4random() % 6 == 3 ? kBomb : static_cast<int>(arc4random() % 6 + 1);
         toss(kind, 850, 201, true);
     }
 }
 
 // Up from below the screen on one hop to a new x, spinning, back below in 2 to 4 s.
-void Phase4_fruitCuttiing::toss(int kind, unsigned lowestJump, unsigned jumpRange, bool sliceable)
+void VegetableWaves::toss(int kind, unsigned lowestJump, unsigned jumpRange, bool sliceable)
 {
     auto item = Sprite::create(picture("Ph4_veg_%d_main.png", kind));
     item->setScale(0.7f * designScale());
     item->setTag(kind);
     float x0 = static_cast<float>(50 + arc4random() % 669) * designScaleX();
     item->setPosition(x0, -200 * designScaleY());
-    addChild(item, 50);
+    scene.addChild(item, 50);
     float x1 = static_cast<float>(50 + arc4random() % 669) * designScaleX();
     float d = 2 + 2 * static_cast<float>(arc4random()) / kTwoTo32;
     float h = static_cast<float>(lowestJump + arc4random() % jumpRange) * designScaleY();
@@ -64,51 +64,53 @@ void Phase4_fruitCuttiing::toss(int kind, unsigned lowestJump, unsigned jumpRang
     if (!sliceable)
         return;
     Sprite* self = item.get();
-    item->runAction(repeatForever(sequence({delayTime(0), callFunc([this, self] { collectionChecking(self); })})));
+    auto* owner = &scene;
+    item->runAction(
+        repeatForever(sequence({delayTime(0), callFunc([owner, self] { owner->collectionChecking(self); })})));
 }
 
-void Phase4_fruitCuttiing::collectionChecking(Sprite* item)
+void VegetableWaves::check(Sprite* item)
 {
-    if (cutCount > kGoal - 1 || isFailed) { // the level has ended: it vanishes uncut
+    if (scene.cutCount > kGoal - 1 || scene.isFailed) { // the level has ended: it vanishes uncut
         item->stopAllActions();
         item->removeFromParent();
         return;
     }
-    if (swipedThrough(item->getPosition()))
+    if (scene.swipedThrough(item->getPosition()))
         item->getTag() == kBomb ? cutBomb(item) : cutVegetable(item);
     else if (item->getPositionY() < -200 * designScaleY() && item->getTag() != kBomb)
         loseHeart(item);
 }
 
-void Phase4_fruitCuttiing::cutBomb(Sprite* bomb)
+void VegetableWaves::cutBomb(Sprite* bomb)
 {
-    resultPopup->replayButton->setOpacity(255);
+    scene.resultPopup->replayButton->setOpacity(255);
     Audio::instance().playEffect("Cutting.mp3");
     Audio::instance().playEffect("AW THAT'S A BOMB .mp3");
     log("Booooooooommmmmmmmmm");
-    isFailed = true;
+    scene.isFailed = true;
     bomb->stopAllActions(); // it hangs where it was hit for the rest of the scene
-    panel()->HideSettingPanel();
+    scene.panel()->HideSettingPanel();
     // The whole scene shakes for 1.5 s.
-    runAction(
+    scene.runAction(
         sequence({scaleTo(0.2f, 1.05f), delayTime(0.2f),
                   repeat(sequence({moveBy(0.05f, {-10, -10}), moveBy(0.05f, {10, 10})}), 9), scaleTo(0.2f, 1.0f)}));
-    unschedule(&ArcadeScene::fruitsDroppingEffect);
-    scheduleOnce(&Phase4_fruitCuttiing::openLevelFailedPopup, 2.0f);
+    scene.unschedule(&ArcadeScene::fruitsDroppingEffect);
+    scene.scheduleOnce(&Phase4_fruitCuttiing::openLevelFailedPopup, 2.0f);
 }
 
-void Phase4_fruitCuttiing::cutVegetable(Sprite* vegetable)
+void VegetableWaves::cutVegetable(Sprite* vegetable)
 {
-    ++cutCount;
-    progressBar->advanceProgress(cutCount);
-    if (cutCount == kGoal) {
-        resultPopup->replayButton->setOpacity(255);
+    ++scene.cutCount;
+    scene.progressBar->advanceProgress(scene.cutCount);
+    if (scene.cutCount == kGoal) {
+        scene.resultPopup->replayButton->setOpacity(255);
         log("level Complated");
-        completionEffects();
-    } else if (!praiseLock) {
-        praiseLock = 1;
-        scheduleOnce(&Phase4_fruitCuttiing::sound_eanble, 3.0f);
-        appreciationVocal();
+        scene.completionEffects();
+    } else if (!scene.praiseLock) {
+        scene.praiseLock = 1;
+        scene.scheduleOnce(&Phase4_fruitCuttiing::sound_eanble, 3.0f);
+        scene.appreciationVocal();
     }
     Audio::instance().playEffect("Cutting.mp3");
     vegetable->stopAllActions();
@@ -118,37 +120,37 @@ void Phase4_fruitCuttiing::cutVegetable(Sprite* vegetable)
     vegetable->removeFromParent();
 }
 
-void Phase4_fruitCuttiing::loseHeart(Sprite* vegetable)
+void VegetableWaves::loseHeart(Sprite* vegetable)
 {
     log("descres life");
     vegetable->stopAllActions();
     vegetable->removeFromParent();
-    hearts[lives]->runAction(
+    scene.hearts[scene.lives]->runAction(
         sequence({rotateBy(0.1f, -15), rotateBy(0.1f, 15), rotateBy(0.1f, -15), rotateBy(0.1f, 15), fadeTo(0, 0)}));
     Audio::instance().playEffect("heart.mp3");
-    if (--lives > 0)
+    if (--scene.lives > 0)
         return;
-    resultPopup->replayButton->setOpacity(255);
+    scene.resultPopup->replayButton->setOpacity(255);
     log("level Failed");
-    isFailed = true;
-    panel()->HideSettingPanel();
-    unschedule(&ArcadeScene::fruitsDroppingEffect);
-    scheduleOnce(&Phase4_fruitCuttiing::openLevelFailedPopup, 1.0f);
+    scene.isFailed = true;
+    scene.panel()->HideSettingPanel();
+    scene.unschedule(&ArcadeScene::fruitsDroppingEffect);
+    scene.scheduleOnce(&Phase4_fruitCuttiing::openLevelFailedPopup, 1.0f);
 }
 
 // Juice, and the two halves hop apart and drop below the screen, where they stay unseen.
-void Phase4_fruitCuttiing::cutEffect(Vec2 at, int kind, float rotation)
+void VegetableWaves::cutEffect(Vec2 at, int kind, float rotation)
 {
     auto juice = ParticleSystem::create("fruitCutting.plist");
     juice->setPosition(at);
     juice->setScale(designScale());
-    addChild(juice, 200);
+    scene.addChild(juice, 200);
     for (int side : {-1, 1}) {
         auto half = Sprite::create(picture(side < 0 ? "Ph4_veg_%d_part_1.png" : "Ph4_veg_%d_part_2.png", kind));
         half->setScale(0.7f * designScale());
         half->setRotation(rotation);
         half->setPosition(at.x + side * 10 * designScaleX(), at.y);
-        addChild(half, 50);
+        scene.addChild(half, 50);
         half->runAction(sequence({
             spawn({jumpTo(0.33f, {at.x + side * 50 * designScaleX(), at.y}, 50 * designScaleY(), 1),
                    rotateBy(2.0f, side * 200.0f),
@@ -157,33 +159,6 @@ void Phase4_fruitCuttiing::cutEffect(Vec2 at, int kind, float rotation)
             hide(),
         }));
     }
-}
-
-void Phase4_fruitCuttiing::appreciationVocal()
-{
-    struct Line {
-        const char* file;
-        float seconds; // until another line may start
-    };
-    static const Line kLines[] = {{"VERY GOOD .mp3", 1.1f}, {"TERRIFIC.mp3", 0.9f},  {"WOW .mp3", 0.9f},
-                                  {"WONDERFUL .mp3", 0.9f}, {"AMAZING .mp3", 1.15f}, {"YESS.mp3", 0.9f}};
-    if (vocalTag != 0)
-        return;
-    const Line& line = kLines[arc4random() % 6];
-    vocalTag = Audio::instance().playEffect(line.file);
-    scheduleOnce(&Phase4_fruitCuttiing::resetVocalTag, line.seconds);
-}
-
-void Phase4_fruitCuttiing::sound_eanble(float) { praiseLock = 0; }
-
-void Phase4_fruitCuttiing::resetVocalTag(float) { vocalTag = 0; }
-
-void Phase4_fruitCuttiing::openLevelFailedPopup(float)
-{
-    Audio::instance().stopAllEffects();
-    Audio::instance().playEffect("AW LEVEL FAILED .mp3");
-    resultPopup->resultLabel->setString("Level Failed"); // at the size it has: 70 after a win
-    resultPopup->showResultPopup(0);
 }
 
 } // namespace plum
