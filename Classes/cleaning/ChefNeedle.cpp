@@ -65,4 +65,13 @@ void ChefNeedle::release()
                                       fadeTo(0, 255)}));
 }
 
+void ChefNeedle::take(Vec2 at)
+{
+    constexpr Vec2 kMarkerAt[2] = {{373, 439}, {412, 365}}; // the two broken buttons
+    s.icons[2]->setPosition(at + Vec2{0, 60});
+    s.icons[2]->setLocalZOrder(15);
+    for (int i = 0; i < 2; ++i)
+        ToolKit::placeMarker(s.buttonMarkers[i], kMarkerAt[i]);
+}
+
 } // namespace plum

@@ -2,6 +2,8 @@
 // The rules of the needle in level 1: brought to one of the two broken buttons it opens the
 // sewing pop-up, and a button sewn there is swapped for a whole one on Tobi's coat.
 
+#include "engine/core/Math.h"
+
 namespace plum {
 
 class Phase1_chefCleaning;
@@ -10,6 +12,8 @@ class ChefNeedle {
 public:
     explicit ChefNeedle(Phase1_chefCleaning& scene) : s(scene) {}
 
+    // The needle taken up at `at`: the icon itself follows the finger, above the scene.
+    void take(engine::Vec2 at);
     // One move of the needle in hand.
     void move();
     // The pop-up has sewn the button the needle was brought to.

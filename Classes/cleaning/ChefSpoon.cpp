@@ -66,4 +66,12 @@ void ChefSpoon::release()
     ToolKit::returnToIcon(s.spoonInHand, s.icons[5]);
 }
 
+void ChefSpoon::take(Vec2 at)
+{
+    s.spoonInHand->setPosition(at + Vec2{10, 0});
+    s.spoonInHand->setTag(0);
+    for (int i = 0; i < 3; ++i)
+        ToolKit::placeMarker(s.spoonMarkers[i], s.faceCreams[i]->getPosition());
+}
+
 } // namespace plum

@@ -14,6 +14,8 @@ public:
     // Where the dish waits for a cream and where it rests off screen.
     static constexpr engine::Vec2 kDishIn{645, 223}, kDishOut{1000, 223};
 
+    // The spoon taken up at `at`, empty, with markers on the creams.
+    void take(engine::Vec2 at);
     // One move of the spoon in hand.
     void move();
     // The spoon let go: a cream still on it goes back on the coat, the dish leaves at once.

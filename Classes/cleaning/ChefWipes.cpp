@@ -105,4 +105,21 @@ void ChefWipes::releaseSpray()
     ToolKit::returnToIcon(s.sprayInHand, s.icons[3]);
 }
 
+void ChefWipes::takeNapkin(Vec2 at)
+{
+    constexpr Vec2 kMarkerAt[2] = {{324, 568}, {450, 568}}; // the two cheeks
+    s.napkinInHand->setPosition(at + Vec2{0, 100});
+    for (int i = 0; i < 2; ++i)
+        ToolKit::placeMarker(s.napkinMarkers[i], kMarkerAt[i]);
+}
+
+void ChefWipes::takeSpray(Vec2 at)
+{
+    s.sprayInHand->setPosition(at + Vec2{0, 100});
+    for (int i = 0; i < 2; ++i)
+        ToolKit::placeMarker(s.sprayMarkers[i], s.spraySpots[i]->getPosition());
+    s.spraySilenced = 0;
+    s.scheduleOnce(&Phase1_chefCleaning::Spray_animation_move, 0.1f);
+}
+
 } // namespace plum

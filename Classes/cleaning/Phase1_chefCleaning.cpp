@@ -45,8 +45,6 @@ const SpraySetup kSpray{
     .pause = 0,
 };
 
-constexpr Vec2 kNapkinMarkerAt[2] = {{324, 568}, {450, 568}};
-constexpr Vec2 kButtonMarkerAt[2] = {{373, 439}, {412, 365}};
 constexpr Vec2 kSprayAt[2] = {{333, 446}, {295, 398}};
 constexpr Vec2 kCreamAt[3] = {{464, 431}, {354, 376}, {431, 462}};
 
@@ -256,27 +254,14 @@ void Phase1_chefCleaning::pick(int task)
     caps.panel_hide();
     ToolKit::popBanner(hintBanners[task]);
     Vec2 at = touchLocation;
-    if (task == 1) {
-        napkinInHand->setPosition(at + Vec2{0, 100});
-        for (int i = 0; i < 2; ++i)
-            ToolKit::placeMarker(napkinMarkers[i], kNapkinMarkerAt[i]);
-    } else if (task == 2) {
-        icons[2]->setPosition(at + Vec2{0, 60});
-        icons[2]->setLocalZOrder(15);
-        for (int i = 0; i < 2; ++i)
-            ToolKit::placeMarker(buttonMarkers[i], kButtonMarkerAt[i]);
-    } else if (task == 3) {
-        sprayInHand->setPosition(at + Vec2{0, 100});
-        for (int i = 0; i < 2; ++i)
-            ToolKit::placeMarker(sprayMarkers[i], spraySpots[i]->getPosition());
-        spraySilenced = 0;
-        scheduleOnce(&Phase1_chefCleaning::Spray_animation_move, 0.1f);
-    } else {
-        spoonInHand->setPosition(at + Vec2{10, 0});
-        spoonInHand->setTag(0);
-        for (int i = 0; i < 3; ++i)
-            ToolKit::placeMarker(spoonMarkers[i], faceCreams[i]->getPosition());
-    }
+    if (task == 1)
+        wipes.takeNapkin(at);
+    else if (task == 2)
+        needle.take(at);
+    else if (task == 3)
+        wipes.takeSpray(at);
+    else
+        spoon.take(at);
     if (task == 2)
         needleReel->setOpacity(254);
     else
