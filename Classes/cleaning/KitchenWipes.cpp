@@ -26,6 +26,33 @@ void KitchenWipes::rubSound(const char* file)
 
 void KitchenWipes::SoundTowel(float) { toolSoundLock = 0; }
 
+// The spray's tap sounds twice: once with every pick, once for itself.
+void KitchenWipes::take(int tool)
+{
+    if (tool == 1) {
+        for (int k = 0; k < 4; ++k)
+            ToolKit::placeMarker(s.napkinMarkers[k], s.napkinSpots[k]->getPosition());
+        s.icons[1]->setVisible(false);
+        s.napkinInHand->setVisible(true);
+        s.napkinInHand->setPosition(s.touchLocation);
+    } else if (tool == 2) {
+        play("tap button.mp3");
+        s.spraySilenced = 0;
+        s.scheduleOnce(&phase3::Spray_animation_move, 0.1f);
+        for (int k = 0; k < 3; ++k)
+            ToolKit::placeMarker(s.sprayMarkers[k], s.spraySpots[k]->getPosition());
+        s.icons[2]->setVisible(false);
+        s.sprayInHand->setVisible(true);
+        s.sprayInHand->setPosition(s.touchLocation);
+    } else {
+        for (int k = 0; k < 4; ++k)
+            ToolKit::placeMarker(s.floorMarkers[k], s.floorStains[k]->getPosition());
+        s.icons[3]->setVisible(false);
+        s.floorCleanerInHand->setVisible(true);
+        s.floorCleanerInHand->setPosition(s.touchLocation);
+    }
+}
+
 void KitchenWipes::napkinMove()
 {
     s.napkinInHand->setLocalZOrder(10);

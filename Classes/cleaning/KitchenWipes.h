@@ -11,6 +11,8 @@ class KitchenWipes {
 public:
     explicit KitchenWipes(phase3& scene) : s(scene) {}
 
+    // Tool 1, 2 or 3 taken up at the touch: in hand, markers on its targets.
+    void take(int tool);
     // One move of the napkin, the spray or the floor cleaner in hand.
     void napkinMove();
     void sprayMove();

@@ -20,6 +20,16 @@ void OvenFire::startHiss()
     extinguisherSoundId = s.toolSoundId = Audio::instance().playEffect("Fire Extinguisher spray.mp3", true);
 }
 
+void OvenFire::take()
+{
+    startHiss();
+    if (!s.taskDone[5])
+        ToolKit::placeMarker(s.hintMarkers[6], s.fireParticle->getPosition());
+    s.icons[5]->setVisible(false);
+    s.extinguisherInHand->setVisible(true);
+    s.extinguisherInHand->setPosition(s.touchLocation);
+}
+
 void OvenFire::stopHiss(bool stopped)
 {
     if (extinguisherSoundId && !stopped)

@@ -10,8 +10,8 @@ class OvenFire {
 public:
     explicit OvenFire(phase7& scene) : s(scene) {}
 
-    // The extinguisher taken up: its hiss starts, the old one stopped first.
-    void startHiss();
+    // The extinguisher taken up at the touch: in hand, hissing, a marker on the fire.
+    void take();
     // One move of the extinguisher in hand: its jet on the fire starts the shrinking.
     void move();
     // The extinguisher let go before the fire is out.
@@ -26,6 +26,7 @@ public:
     int fireSteps = 0; // calls of the shrinking step, for the record
 
 private:
+    void startHiss();
     void fireOut();
 
     phase7& s;

@@ -268,30 +268,10 @@ void phase3::pick(int task)
     Sprite* banner = hintBanners[kBannerOfTask[task]];
     banner->setVisible(true);
     ToolKit::popBanner(banner);
-    if (task == 1) {
-        for (int k = 0; k < 4; ++k)
-            ToolKit::placeMarker(napkinMarkers[k], napkinSpots[k]->getPosition());
-        icons[1]->setVisible(false);
-        napkinInHand->setVisible(true);
-        napkinInHand->setPosition(touchLocation);
-    } else if (task == 2) {
-        play("tap button.mp3");
-        spraySilenced = 0;
-        scheduleOnce(&phase3::Spray_animation_move, 0.1f);
-        for (int k = 0; k < 3; ++k)
-            ToolKit::placeMarker(sprayMarkers[k], spraySpots[k]->getPosition());
-        icons[2]->setVisible(false);
-        sprayInHand->setVisible(true);
-        sprayInHand->setPosition(touchLocation);
-    } else if (task == 3) {
-        for (int k = 0; k < 4; ++k)
-            ToolKit::placeMarker(floorMarkers[k], floorStains[k]->getPosition());
-        icons[3]->setVisible(false);
-        floorCleanerInHand->setVisible(true);
-        floorCleanerInHand->setPosition(touchLocation);
-    } else {
+    if (task == 4)
         ToolKit::placeMarker(wireMarker, {703, 577});
-    }
+    else
+        wipes.take(task);
 }
 
 void phase3::onTouchesMoved(Touch* touch, Event*)

@@ -276,12 +276,7 @@ void phase7::pick(int task)
     } else if (task == 2) {
         ToolKit::placeMarker(hintMarkers[5], {441, 535});
     } else {
-        fire.startHiss();
-        if (!taskDone[5])
-            ToolKit::placeMarker(hintMarkers[6], fireParticle->getPosition());
-        icons[5]->setVisible(false);
-        extinguisherInHand->setVisible(true);
-        extinguisherInHand->setPosition(touchLocation);
+        fire.take();
     }
 }
 
