@@ -45,17 +45,8 @@ const SpraySetup kSpray{
     .pause = 0,
 };
 
-constexpr Vec2 kIconAt[7] = {{}, {75, 640}, {87, 545}, {65, 450}, {75, 320}, {70, 180}, {50, 550}};
-constexpr Vec2 kNapkinMarkerAt[2] = {{324, 568}, {450, 568}};
-constexpr Vec2 kButtonMarkerAt[2] = {{373, 439}, {412, 365}};
 constexpr Vec2 kSprayAt[2] = {{333, 446}, {295, 398}};
 constexpr Vec2 kCreamAt[3] = {{464, 431}, {354, 376}, {431, 462}};
-constexpr Vec2 kDishIn{645, 223}, kDishOut{1000, 223};
-
-const char* const kToolLines[] = {"THAT'S BETTER .mp3", "WELL DONE .mp3"};
-const char* const kSewingLines[] = {"GOOD GOING .mp3", "THAT'S CORRECT .mp3", "HEY THAT'S SMART .mp3"};
-const char* const kCapLines[] = {"FABULOUS .mp3", "GOOD CHOICE.mp3", "THAT'S LOVELY .mp3", "WOW .mp3",
-                                 "VERY GOOD .mp3"};
 
 void play(const char* file) { Audio::instance().playEffect(file); }
 
@@ -83,7 +74,8 @@ bool Phase1_chefCleaning::init()
     addParticleLayers();
     schedule(&Phase1_chefCleaning::Random_effect, 1.0f);
     schedule(&Phase1_chefCleaning::Final_chekc, 0.1f);
-    schedule(&Phase1_chefCleaning::idle_Expression, 3.0f);
+    voice.attach(this, [this] { return sewing->sewingOpen == 1; });
+    voice.idleEvery(3.0f);
     scheduleStory();
     addBackground(kSetup.background);
     caps.CapScroll(this);
@@ -114,7 +106,7 @@ void Phase1_chefCleaning::buildTools()
     sprayInHand = addSprite(this, "Ph1_spraybottel_use_1.png", parkedPosition, 10);
     spoonInHand = addSprite(this, "Ph1_spoon_use.png", parkedPosition, 10);
     spoonInHand->setAnchorPoint({1, 0.5f});
-    dish = addSprite(this, "Ph1_dish_hand.png", kDishOut, 1);
+    dish = addSprite(this, "Ph1_dish_hand.png", ChefSpoon::kDishOut, 1);
     for (auto* burst : {&spotBurst, &taskDoneBurst}) {
         auto system = ParticleSystem::create("clean.plist");
         system->setPosition(384, 512);
@@ -151,6 +143,7 @@ void Phase1_chefCleaning::buildChef()
     head->setScale(designScale());
     head->setPosition(385, 470);
     chefSkeleton = head.get();
+    voice.setHead(chefSkeleton);
     caps.dirtyCap = ToolKit::onFace("Ph1_cap_use_9.png", chefSkeleton, -5, 215);
     for (int i = 0; i < 2; ++i) {
         std::string file = "Ph1_napkin_injury_" + std::to_string(i + 1) + ".png";
@@ -179,8 +172,8 @@ void Phase1_chefCleaning::buildSewing()
     auto popup = SewingPopup::create();
     addChild(popup, 150);
     sewing = popup.get();
-    sewing->onStroke = [this] { praiseMoment(); };
-    sewing->onButtonFinished = [this] { buttonFinished(); };
+    sewing->onStroke = [this] { voice.praiseMoment(); };
+    sewing->onButtonFinished = [this] { needle.buttonFinished(); };
     dishArea = addSprite(this, "fire.png", {581, 231}, 2, 4);
     dishArea->setVisible(false);
     caps.refused = [this] { return sewing->sewingOpen == 1 || board.isOpen(); };
@@ -189,13 +182,13 @@ void Phase1_chefCleaning::buildSewing()
         if (n == 0)
             return;
         play("5. BOY EYE ROTATE 1.mp3");
-        unschedule(&Phase1_chefCleaning::idle_Expression);
-        praiseMoment();
-        queueFace(0, at.y > 428 ? "right_idle_happy" : "down_East_happy");
-        queueFace(1, "up_idle_happy");
-        schedule(&Phase1_chefCleaning::idle_Expression, 3.0f);
+        voice.stopIdle();
+        voice.praiseMoment();
+        voice.queueFace(0, at.y > 428 ? "right_idle_happy" : "down_East_happy");
+        voice.queueFace(1, "up_idle_happy");
+        voice.idleEvery(3.0f);
     };
-    caps.onLanded = [this] { expression_sound(); };
+    caps.onLanded = [this] { voice.expression_sound(); };
 }
 
 // Touch routing.
@@ -261,27 +254,14 @@ void Phase1_chefCleaning::pick(int task)
     caps.panel_hide();
     ToolKit::popBanner(hintBanners[task]);
     Vec2 at = touchLocation;
-    if (task == 1) {
-        napkinInHand->setPosition(at + Vec2{0, 100});
-        for (int i = 0; i < 2; ++i)
-            ToolKit::placeMarker(napkinMarkers[i], kNapkinMarkerAt[i]);
-    } else if (task == 2) {
-        icons[2]->setPosition(at + Vec2{0, 60});
-        icons[2]->setLocalZOrder(15);
-        for (int i = 0; i < 2; ++i)
-            ToolKit::placeMarker(buttonMarkers[i], kButtonMarkerAt[i]);
-    } else if (task == 3) {
-        sprayInHand->setPosition(at + Vec2{0, 100});
-        for (int i = 0; i < 2; ++i)
-            ToolKit::placeMarker(sprayMarkers[i], spraySpots[i]->getPosition());
-        spraySilenced = 0;
-        scheduleOnce(&Phase1_chefCleaning::Spray_animation_move, 0.1f);
-    } else {
-        spoonInHand->setPosition(at + Vec2{10, 0});
-        spoonInHand->setTag(0);
-        for (int i = 0; i < 3; ++i)
-            ToolKit::placeMarker(spoonMarkers[i], faceCreams[i]->getPosition());
-    }
+    if (task == 1)
+        wipes.takeNapkin(at);
+    else if (task == 2)
+        needle.take(at);
+    else if (task == 3)
+        wipes.takeSpray(at);
+    else
+        spoon.take(at);
     if (task == 2)
         needleReel->setOpacity(254);
     else
@@ -308,18 +288,18 @@ void Phase1_chefCleaning::onTouchesMoved(Touch* touch, Event*)
     case 1:
         napkinInHand->setPosition(at + Vec2{0, 100});
         napkinHitArea->setPosition(at + Vec2{0, 100});
-        return dragNapkin();
+        return wipes.napkinMove();
     case 2:
         icons[2]->setPosition(at + Vec2{0, 60});
-        return dragNeedle();
+        return needle.move();
     case 3:
         sprayInHand->setPosition(at + Vec2{0, 100});
         hitArea->setPosition(at + Vec2{73, 175});
-        return dragSpray();
+        return wipes.sprayMove();
     default:
         spoonInHand->setPosition(at + Vec2{-10, 0});
         hitArea->setPosition(at + Vec2{-100, 0});
-        return dragSpoon();
+        return spoon.move();
     }
 }
 
@@ -328,9 +308,9 @@ void Phase1_chefCleaning::onTouchesEnded(Touch* touch, Event*)
     touchLocation = toLayer(touch);
     if (sewing->sewingOpen != 1 && !board.isOpen() && Setting1)
         Setting1->ShowSettingPanel();
-    expressionLock = 0;
+    voice.releaseExpression();
     nextArrow->setVisible(true);
-    scheduleOnce(&Phase1_chefCleaning::lipsink, 8.0f);
+    voice.lipsinkIn(8.0f);
     releaseTool();
 }
 
@@ -341,163 +321,18 @@ Vec2 Phase1_chefCleaning::fromChef(Node* space, Vec2 p) const
     return convertToNodeSpace(space->convertToWorldSpace(p));
 }
 
-void Phase1_chefCleaning::dragNapkin()
-{
-    for (int i = 0; i < 2; ++i) {
-        if (napkinInHand->getBoundingBox().intersects(napkinMarkers[i]->getBoundingBox()))
-            ToolKit::park(napkinMarkers[i]);
-        GxSkeletonSprite* spot = napkinSpots[i];
-        Vec2 contact = fromChef(chefSkeleton, spot->getPosition() - Vec2{0, 2.0f * I5_Height});
-        if (!napkinHitArea->getBoundingBox().contains(contact)) {
-            scheduleOnce(&Phase1_chefCleaning::expression_reset, 2.0f);
-            continue;
-        }
-        unschedule(&Phase1_chefCleaning::idle_Expression);
-        if (!expressionLock) {
-            expressionLock = 1;
-            chefSkeleton->setAnimation(1, "Close_mouth_Step_1", false);
-            chefSkeleton->addAnimation(2, "Close_mouth_Step_2", true, 0);
-        }
-        scheduleOnce(&Phase1_chefCleaning::expression_reset, 0.1f);
-        if (spot->getOpacity() > 1) {
-            if (!toolSoundLock) {
-                toolSoundLock = 1;
-                toolSoundId = Audio::instance().playEffect("towel.mp3");
-                play("2. FACE CLEAN .mp3");
-                scheduleOnce(&Phase1_chefCleaning::SoundTowel, 1.2f);
-            }
-            spot->setOpacity(spot->getOpacity() - 2);
-        }
-        if (spot->getOpacity() == 1) {
-            ++napkinCleared;
-            expressionLock = 0;
-            play("particle 1.mp3");
-            schedule(&Phase1_chefCleaning::idle_Expression, 2.0f);
-            spotBurst->setPosition(fromChef(chefSkeleton, spot->getPosition()));
-            spotBurst->resetSystem();
-            ToolKit::retireMarker(napkinMarkers[i]);
-            spot->setScale(0);
-            spot->setOpacity(0);
-        }
-    }
-    if (napkinCleared == 2 && selectedTool == 1)
-        taskFinished(1, napkinInHand, 0);
-}
-
-// A button being closed up after its fourth stroke has no marker to meet: a second pop-up
-// would read a fifth stroke and stay over the scene.
-void Phase1_chefCleaning::dragNeedle()
-{
-    if (sewing->sewingStage == 4)
-        return;
-    for (int i = 0; i < 2; ++i) {
-        Sprite* marker = buttonMarkers[i];
-        if (!icons[2]->getBoundingBox().intersects(marker->getBoundingBox()) || marker->getScale() == 0)
-            continue;
-        currentButton = i + 1;
-        ToolKit::park(marker);
-        if (Setting1)
-            Setting1->HideSettingPanel();
-        play("STITCH THE BUTTON .mp3");
-        ToolKit::hideBanner(hintBanners[2]);
-        sewing->open();
-        return;
-    }
-}
-
-void Phase1_chefCleaning::dragSpray()
-{
-    for (int i = 0; i < 2; ++i) {
-        Sprite* spot = spraySpots[i];
-        if (!hitArea->getBoundingBox().contains(spot->getPosition())) {
-            scheduleOnce(&Phase1_chefCleaning::expression_reset, 2.0f);
-            continue;
-        }
-        ToolKit::park(sprayMarkers[i]);
-        unschedule(&Phase1_chefCleaning::idle_Expression);
-        unschedule(&Phase1_chefCleaning::lipsink);
-        if (!expressionLock) {
-            expressionLock = 1;
-            scheduleOnce(&Phase1_chefCleaning::expression_reset, 1.0f);
-            queueFace(1, "idle_Angry_Step_1");
-            queueFace(2, "idle_Angry_Step_2");
-            if (!sprayLineLock) {
-                sprayLineLock = 1;
-                play("4. SPRAY ON BOY .mp3");
-                scheduleOnce(&Phase1_chefCleaning::angry_sound, 1.0f);
-            }
-        }
-        if (spot->getOpacity() > 1)
-            spot->setOpacity(spot->getOpacity() - 5);
-        if (spot->getOpacity() == 0) {
-            sprayMarkers[i]->stopAllActions();
-            spotBurst->setPosition(spot->getPosition());
-            spotBurst->resetSystem();
-            play("particle 1.mp3");
-            sprayMarkers[i]->setScale(0);
-            ++sprayCleared;
-            spot->setOpacity(1);
-        }
-    }
-    if (sprayCleared == 2 && selectedTool == 3) {
-        scheduleOnce(&Phase1_chefCleaning::idle_Expression, 2.0f);
-        unschedule(&Phase1_chefCleaning::Spray_animation_move);
-        spraySilenced = 1;
-        Audio::instance().stopAllEffects();
-        taskFinished(3, sprayInHand, 0);
-    }
-}
-
-void Phase1_chefCleaning::dragSpoon()
-{
-    Rect area = hitArea->getBoundingBox();
-    for (int i = 0; i < 3; ++i) {
-        if (spoonCreams[i]->getTag() == 0 && spoonInHand->getTag() == 0 &&
-            area.contains(faceCreams[i]->getPosition())) {
-            spoonInHand->setTag(1);
-            ToolKit::park(spoonMarkers[i]);
-            faceCreams[i]->setVisible(false);
-            spoonCreams[i]->setVisible(true);
-            spoonCreams[i]->setTag(1);
-        }
-        if (spoonInHand->getTag() == 1 && dish->getNumberOfRunningActions() == 0) {
-            spoonInHand->setTag(2);
-            unschedule(&Phase1_chefCleaning::idle_Expression);
-            queueFace(1, "down_idle_happy");
-            scheduleOnce(&Phase1_chefCleaning::idle_Expression, 2.0f);
-            dish->runAction(moveTo(0.01f, kDishIn));
-        }
-        if (spoonCreams[i]->getTag() == 1 && spoonInHand->getTag() == 2 && dish->getNumberOfRunningActions() == 0 &&
-            area.intersects(dishArea->getBoundingBox())) {
-            ++creamsDumped;
-            play("dirt put in plate.mp3");
-            particleLayers[1]->ShowParticle(false, {582, 222}, 0);
-            spoonInHand->setTag(0);
-            spoonCreams[i]->setTag(2);
-            spoonCreams[i]->setVisible(false);
-            ToolKit::retireMarker(spoonMarkers[i]);
-            dishCreams[i]->setVisible(true);
-            unschedule(&Phase1_chefCleaning::idle_Expression);
-            queueFace(1, "down_East_happy");
-            scheduleOnce(&Phase1_chefCleaning::idle_Expression, 2.0f);
-            dish->runAction(sequence({delayTime(0.26f), moveTo(0.5f, kDishOut)}));
-        }
-    }
-    if (creamsDumped == 3 && selectedTool == 5)
-        taskFinished(5, spoonInHand, 1.0f);
-}
-
 void Phase1_chefCleaning::taskFinished(int task, Node* tool, float delay)
 {
     selectedTool = 0;
     taskDone[task] = true;
-    scheduleOnce(&Phase1_chefCleaning::tool_vocal, 0.5f);
+    voice.toolLineIn(0.5f);
     ToolKit::hideBanner(hintBanners[task]);
     taskDoneBurst->resetSystem();
     particleLayers[0]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
     ToolKit::returnToIcon(tool, icons[task], delay);
 }
 
+// The cap list stays open when the finger lifts; without a tool, the lift ends a stroke.
 void Phase1_chefCleaning::releaseTool()
 {
     int tool = selectedTool;
@@ -508,80 +343,17 @@ void Phase1_chefCleaning::releaseTool()
     selectedTool = 0;
     ToolKit::hideBanner(hintBanners[tool]);
     if (tool == 5)
-        return releaseSpoon();
-    schedule(&Phase1_chefCleaning::idle_Expression, 2.0f);
-    if (tool == 1) {
-        for (auto* marker : napkinMarkers)
-            ToolKit::park(marker);
-        ToolKit::returnToIcon(napkinInHand, icons[1]);
-    } else if (tool == 2) {
-        for (auto* marker : buttonMarkers)
-            ToolKit::park(marker);
-        icons[2]->runAction(moveTo(0.25f, kIconAt[2]));
-        needleReel->runAction(sequence({delayTime(0.24f), callFunc([this] {
-                                            icons[2]->setLocalZOrder(2);
-                                            needleReel->setLocalZOrder(2);
-                                        }),
-                                        fadeTo(0, 255)}));
-    } else {
-        Audio::instance().stopEffect(toolSoundId);
-        unschedule(&Phase1_chefCleaning::Spray_animation_move);
-        spraySilenced = 1;
-        for (auto* marker : sprayMarkers)
-            ToolKit::park(marker);
-        ToolKit::returnToIcon(sprayInHand, icons[3]);
-    }
-}
-
-// A cream still on the spoon goes back on the chef, and the dish leaves at once.
-void Phase1_chefCleaning::releaseSpoon()
-{
-    for (auto* marker : spoonMarkers)
-        ToolKit::park(marker);
-    for (int i = 0; i < 3; ++i)
-        if (spoonCreams[i]->getTag() == 1) {
-            spoonCreams[i]->setTag(0);
-            spoonCreams[i]->setVisible(false);
-            faceCreams[i]->setVisible(true);
-        }
-    dish->stopAllActions();
-    dish->setPosition(kDishOut);
-    spoonInHand->setTag(0);
-    ToolKit::returnToIcon(spoonInHand, icons[5]);
-}
-
-void Phase1_chefCleaning::buttonFinished()
-{
-    Sprite* button = brokenButtons[currentButton - 1];
-    if (button->getTag() == 0)
-        ++buttonsSewn;
-    button->setTag(1);
-    if (buttonsSewn == 2) {
-        taskDone[2] = true;
-        particleLayers[1]->ShowParticle(false, board.noticeThumb->getPosition(), 1.2f);
-    }
-    ToolKit::retireMarker(buttonMarkers[currentButton - 1]);
-    if (Setting1)
-        Setting1->ShowSettingPanel();
-    unschedule(&Phase1_chefCleaning::idle_Expression);
-    queueFace(0, "down_idle_happy");
-    scheduleOnce(&Phase1_chefCleaning::idle_Expression, 2.5f);
-    scheduleOnce(&Phase1_chefCleaning::tool_vocal, 0.8f);
-    button->setTexture("Ph1_small-button.png");
-    Vec2 at = button->getPosition() - Vec2{0, 2.0f * I5_Height};
-    particleLayers[0]->ShowParticle(false, fromChef(chefBody, at), 1.0f);
+        return spoon.release();
+    voice.idleEvery(2.0f);
+    if (tool == 1)
+        wipes.releaseNapkin();
+    else if (tool == 2)
+        needle.release();
+    else
+        wipes.releaseSpray();
 }
 
 // Rules of the phase.
-
-void Phase1_chefCleaning::praiseMoment()
-{
-    if (praiseLock)
-        return;
-    praiseLock = 1;
-    scheduleOnce(&Phase1_chefCleaning::Appreciation_vocal, 1.0f);
-    scheduleOnce(&Phase1_chefCleaning::sound_enable, 3.0f);
-}
 
 void Phase1_chefCleaning::Random_effect(float)
 {
@@ -610,53 +382,8 @@ void Phase1_chefCleaning::Spray_animation_move(float)
 void Phase1_chefCleaning::spray_action()
 {
     if (!spraySilenced)
-        toolSoundId = Audio::instance().playEffect("Spray.mp3");
+        voice.toolSoundId = Audio::instance().playEffect("Spray.mp3");
     sprayLoop.restartMist();
-}
-
-void Phase1_chefCleaning::SoundTowel(float) { toolSoundLock = 0; }
-
-void Phase1_chefCleaning::tool_vocal(float)
-{
-    lastToolLine = static_cast<int>(arc4random() % 2);
-    play(kToolLines[lastToolLine]);
-}
-
-void Phase1_chefCleaning::Appreciation_vocal(float)
-{
-    if (sewing->sewingOpen == 1) {
-        lastPraiseLine = static_cast<int>(arc4random() % 3);
-        play(kSewingLines[lastPraiseLine]);
-    } else {
-        lastPraiseLine = static_cast<int>(arc4random() % 5);
-        play(kCapLines[lastPraiseLine]);
-    }
-}
-
-void Phase1_chefCleaning::sound_enable(float) { praiseLock = 0; }
-
-void Phase1_chefCleaning::idle_Expression(float) { queueFace(1, "idle"); }
-
-void Phase1_chefCleaning::lipsink(float)
-{
-    queueFace(1, "idle_Lipsing");
-    play("EXTRA - BOY SPEAK.mp3");
-    schedule(&Phase1_chefCleaning::idle_Expression, 3.0f);
-}
-
-void Phase1_chefCleaning::expression_sound()
-{
-    int n = static_cast<int>(arc4random() & 3) + 1;
-    Audio::instance().playEffect("BOY EYE ROTATE " + std::to_string(n) + ".mp3");
-}
-
-void Phase1_chefCleaning::expression_reset(float) { expressionLock = 0; }
-
-void Phase1_chefCleaning::angry_sound(float) { sprayLineLock = 0; }
-
-void Phase1_chefCleaning::queueFace(int track, const char* name, bool loop)
-{
-    chefSkeleton->addAnimation(track, name, loop, 0);
 }
 
 } // namespace plum

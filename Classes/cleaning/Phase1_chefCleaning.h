@@ -4,6 +4,10 @@
 #include <array>
 
 #include "cleaning/CapList.h"
+#include "cleaning/ChefNeedle.h"
+#include "cleaning/ChefSpoon.h"
+#include "cleaning/ChefVoice.h"
+#include "cleaning/ChefWipes.h"
 #include "cleaning/NoticeBoard.h"
 #include "cleaning/SewingPopup.h"
 #include "cleaning/SprayLoop.h"
@@ -26,15 +30,14 @@ public:
     void Final_chekc(float dt);
     void Spray_animation_move(float dt);
     void spray_action();
-    void SoundTowel(float dt);
-    void tool_vocal(float dt);
-    void Appreciation_vocal(float dt);
-    void sound_enable(float dt);
-    void idle_Expression(float dt);
-    void lipsink(float dt);
-    void expression_sound();
-    void expression_reset(float dt);
-    void angry_sound(float dt);
+
+    // Where each tool's icon rests on the shelf, by task; 6 is the needle's reel.
+    static constexpr engine::Vec2 kIconAt[7] = {{}, {75, 640}, {87, 545}, {65, 450}, {75, 320}, {70, 180}, {50, 550}};
+
+    // A task done: its line, its burst on the board's thumb, its tool back to the shelf.
+    void taskFinished(int task, engine::Node* tool, float delay);
+    // A point of `space` (the chef's head or body) in this layer.
+    engine::Vec2 fromChef(engine::Node* space, engine::Vec2 p) const;
 
     engine::Sprite* toolPanel = nullptr;
     std::array<engine::Sprite*, 6> icons{}; // 1..5 by task
@@ -60,13 +63,15 @@ public:
     NoticeBoard board;
     CapList caps;
     SprayLoop sprayLoop;
+    ChefVoice voice;
+    ChefWipes wipes{*this};
+    ChefNeedle needle{*this};
+    ChefSpoon spoon{*this};
 
     int selectedTool = 0;
     std::array<bool, 6> taskDone{};
-    int napkinCleared = 0, sprayCleared = 0, creamsDumped = 0, buttonsSewn = 0, currentButton = 1;
-    unsigned toolSoundId = 0;
-    int spraySilenced = 0, praiseLock = 0, toolSoundLock = 0, expressionLock = 0, sprayLineLock = 0;
-    int lastPulse = 0, lastToolLine = 0, lastPraiseLine = 0;
+    int spraySilenced = 0;
+    int lastPulse = 0;
 
 private:
     void buildTools();
@@ -76,17 +81,7 @@ private:
     bool routePicks(engine::Touch* touch);
     bool dragInHand() const;
     void pick(int task);
-    void dragNapkin();
-    void dragNeedle();
-    void dragSpray();
-    void dragSpoon();
-    void taskFinished(int task, engine::Node* tool, float delay);
     void releaseTool();
-    void releaseSpoon();
-    void praiseMoment();
-    void buttonFinished();
-    void queueFace(int track, const char* name, bool loop = false);
-    engine::Vec2 fromChef(engine::Node* space, engine::Vec2 p) const;
 };
 
 } // namespace plum

@@ -123,9 +123,7 @@ bool phase3::init()
 // The loops of the scene end with it: the gas of the lit burners and a shock still buzzing.
 void phase3::onExit()
 {
-    if (gasSoundId)
-        Audio::instance().stopEffect(gasSoundId);
-    gasSoundId = 0;
+    stoves.stopGas(false);
     wire.stopSounds();
     PhaseScene::onExit();
 }
@@ -227,9 +225,9 @@ bool phase3::onTouchesBegan(Touch* touch, Event*)
     touchLocation = toLayer(touch);
     routeBegan(touch);
     for (int k = 1; k <= 5; ++k)
-        if (stoveThumbs[k]->getBoundingBox().contains(touchLocation) && thumbsActive && stoveThumbs[k]->isVisible() &&
-            !popupOpen())
-            pickStove(k);
+        if (stoveThumbs[k]->getBoundingBox().contains(touchLocation) && stoves.thumbsReady() &&
+            stoveThumbs[k]->isVisible() && !popupOpen())
+            stoves.pickStove(k);
     return true;
 }
 
@@ -270,30 +268,10 @@ void phase3::pick(int task)
     Sprite* banner = hintBanners[kBannerOfTask[task]];
     banner->setVisible(true);
     ToolKit::popBanner(banner);
-    if (task == 1) {
-        for (int k = 0; k < 4; ++k)
-            ToolKit::placeMarker(napkinMarkers[k], napkinSpots[k]->getPosition());
-        icons[1]->setVisible(false);
-        napkinInHand->setVisible(true);
-        napkinInHand->setPosition(touchLocation);
-    } else if (task == 2) {
-        play("tap button.mp3");
-        spraySilenced = 0;
-        scheduleOnce(&phase3::Spray_animation_move, 0.1f);
-        for (int k = 0; k < 3; ++k)
-            ToolKit::placeMarker(sprayMarkers[k], spraySpots[k]->getPosition());
-        icons[2]->setVisible(false);
-        sprayInHand->setVisible(true);
-        sprayInHand->setPosition(touchLocation);
-    } else if (task == 3) {
-        for (int k = 0; k < 4; ++k)
-            ToolKit::placeMarker(floorMarkers[k], floorStains[k]->getPosition());
-        icons[3]->setVisible(false);
-        floorCleanerInHand->setVisible(true);
-        floorCleanerInHand->setPosition(touchLocation);
-    } else {
+    if (task == 4)
         ToolKit::placeMarker(wireMarker, {703, 577});
-    }
+    else
+        wipes.take(task);
 }
 
 void phase3::onTouchesMoved(Touch* touch, Event*)
@@ -307,13 +285,13 @@ void phase3::onTouchesMoved(Touch* touch, Event*)
     }
     switch (selectedTool) {
     case 1:
-        dragNapkin();
+        wipes.napkinMove();
         break;
     case 2:
-        dragSpray();
+        wipes.sprayMove();
         break;
     case 3:
-        dragFloor();
+        wipes.floorMove();
         break;
     case 4:
         dragWire();
@@ -345,116 +323,6 @@ void phase3::onTouchesEnded(Touch* touch, Event*)
 }
 
 // Tool rules.
-
-void phase3::dragNapkin()
-{
-    napkinInHand->setLocalZOrder(10);
-    napkinInHand->setPosition(touchLocation + Vec2{0, 100});
-    napkinHitArea->setPosition(touchLocation + Vec2{0, 100});
-    bool justCleared = false;
-    for (int k = 0; k < 4; ++k) {
-        Sprite* spot = napkinSpots[k];
-        if (!justCleared && napkinHitArea->getBoundingBox().intersects(spot->getBoundingBox())) {
-            ToolKit::park(napkinMarkers[k]);
-            if (spot->getOpacity() > 1) {
-                spot->setOpacity(spot->getOpacity() - 2);
-                if (!toolSoundLock) {
-                    toolSoundLock = 1;
-                    toolSoundId = Audio::instance().playEffect("towel.mp3");
-                    scheduleOnce(&phase3::SoundTowel, 0.8f);
-                }
-            }
-        }
-        justCleared = false;
-        if (spot->getOpacity() == 1) {
-            ++napkinCleared;
-            Audio::instance().stopAllEffects();
-            spotBurst->setPosition(spot->getPosition());
-            spotBurst->resetSystem();
-            play("particle 1.mp3");
-            ToolKit::retireMarker(napkinMarkers[k]);
-            spot->setOpacity(0);
-            justCleared = true;
-            if (napkinCleared == 4)
-                return taskFinished(1, napkinInHand);
-        }
-    }
-}
-
-void phase3::dragSpray()
-{
-    sprayInHand->setLocalZOrder(10);
-    hitArea->setScaleY(1);
-    sprayInHand->setPosition(touchLocation + Vec2{0, 100});
-    hitArea->setPosition(touchLocation + Vec2{60, 170});
-    for (int k = 0; k < 3; ++k) {
-        Sprite* spot = spraySpots[k];
-        if (!hitArea->getBoundingBox().intersects(spot->getBoundingBox()))
-            continue;
-        ToolKit::park(sprayMarkers[k]);
-        if (spot->getOpacity() > 1)
-            spot->setOpacity(spot->getOpacity() - 5);
-        if (spot->getOpacity() == 0) {
-            sprayMarkers[k]->stopAllActions();
-            spotBurst->resetSystem();
-            play("particle 1.mp3");
-            spotBurst->setPosition(spot->getPosition());
-            sprayMarkers[k]->setScale(0);
-            ++sprayCleared;
-            spot->setOpacity(1);
-            if (sprayCleared == 3) {
-                unschedule(&phase3::Spray_animation_move);
-                spraySilenced = 1;
-                Audio::instance().stopAllEffects();
-                return taskFinished(2, sprayInHand);
-            }
-        }
-    }
-}
-
-void phase3::dragFloor()
-{
-    floorCleanerInHand->setLocalZOrder(10);
-    floorCleanerInHand->setPosition(touchLocation + Vec2{0, -70});
-    hitArea->setPosition(touchLocation + Vec2{-10, -120});
-    hitArea->setScale(2, 2);
-    for (int k = 0; k < 4; ++k) {
-        Sprite* stain = floorStains[k];
-        if (!hitArea->getBoundingBox().intersects(stain->getBoundingBox()))
-            continue;
-        ToolKit::park(floorMarkers[k]);
-        if (stain->getOpacity() > 1) {
-            stain->setOpacity(stain->getOpacity() - 7);
-            if (!toolSoundLock) {
-                auto dust = ParticleSystem::create("DustCleanPRT.plist");
-                dust->setPosition(stain->getPosition());
-                addChild(dust, 100);
-                toolSoundLock = 1;
-                toolSoundId = Audio::instance().playEffect("floor-cleaner.mp3");
-                scheduleOnce(&phase3::SoundTowel, 0.8f);
-            }
-        }
-        if (stain->getScale() > 0.01f) {
-            stain->setScale(stain->getScale() - 0.01f);
-            log("%f", stain->getScale());
-        }
-        if (stain->getOpacity() == 17) {
-            floorMarkers[k]->stopAllActions();
-            spotBurst->resetSystem();
-            play("particle 1.mp3");
-            spotBurst->setPosition(stain->getPosition());
-            floorMarkers[k]->setScale(0);
-            ++floorCleared;
-            stain->setScale(0);
-            log("%d", floorCleared);
-            stain->setOpacity(0);
-            if (floorCleared == 4) {
-                hitArea->setScale(10, 5);
-                return taskFinished(3, floorCleanerInHand);
-            }
-        }
-    }
-}
 
 void phase3::dragWire()
 {
@@ -500,24 +368,7 @@ void phase3::releaseTool()
         icons[4]->runAction(moveTo(0.2f, kIconAt[4]));
         return ToolKit::showAndWiggle(icons[4], 0.2f);
     }
-    Audio::instance().stopEffect(toolSoundId);
-    Sprite* inHand = tool == 1 ? napkinInHand : tool == 2 ? sprayInHand : floorCleanerInHand;
-    if (tool == 1)
-        for (auto* m : napkinMarkers)
-            ToolKit::park(m);
-    if (tool == 2) {
-        spraySilenced = 1;
-        for (auto* m : sprayMarkers)
-            ToolKit::park(m);
-        unschedule(&phase3::Spray_animation_move);
-    }
-    if (tool == 3) {
-        hitArea->setScale(10, 5);
-        for (auto* m : floorMarkers)
-            ToolKit::park(m);
-    }
-    inHand->setLocalZOrder(0);
-    ToolKit::homeAndWiggle(inHand, icons[tool]);
+    wipes.release(tool);
 }
 
 // The stove panel.
@@ -525,40 +376,6 @@ void phase3::releaseTool()
 void phase3::panel_action() { panel.slideIn(0); }
 
 void phase3::panel_hide() { panel.putAway(); }
-
-void phase3::pickStove(int k)
-{
-    play("tap button.mp3");
-    if (!praiseLock) {
-        praiseLock = 1;
-        scheduleOnce(&phase3::Stuv_Vocal, 1.0f);
-        scheduleOnce(&phase3::Stuv_sound_enable, 3.0f);
-    }
-    thumbsActive = 0;
-    if (!stoveLit) {
-        stoveLit = 1;
-        if (gasSoundId)
-            Audio::instance().stopEffect(gasSoundId);
-        gasSoundId = Audio::instance().playEffect("Gas stove sound.mp3", true);
-        for (auto* flame : burnerFlames)
-            flame->resetSystem();
-        particleLayers[1]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
-    }
-    chosenStove = k;
-    taskDone[5] = true;
-    stoveThumbs[k]->runAction(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())}));
-    stovePictures[k] = addSprite(this, "phase3_stove" + std::to_string(k) + ".png", stoveThumbs[k]->getPosition(), 2);
-    stovePictures[k]->setScale(0);
-    particleLayers[0]->ShowParticle(false, {437, 557}, 0.5f);
-    scheduleOnce(&phase3::is_touch_active, 0.4f);
-    stovePictures[k]->runAction(spawn({moveTo(0.5f, {428, 575}), scaleTo(0.5f, designScale())}));
-}
-
-void phase3::is_touch_active(float)
-{
-    stovePictures[chosenStove]->setLocalZOrder(1);
-    thumbsActive = 1;
-}
 
 // Rules of the phase.
 
@@ -574,10 +391,10 @@ void phase3::Final_chekc(float)
     for (int k = 1; k <= 5; ++k)
         if (!taskDone[k])
             return;
-    if (praiseLock)
+    if (!stoves.quiet())
         return;
     Audio::instance().stopAllEffects();
-    gasSoundId = 0; // stopped with the rest
+    stoves.stopGas(true); // stopped with the rest
     particleLayers[2]->ShowParticle(true, {384, 512}, 0.1f);
     play("AW EVERYTHING IS VERY CLEAN AND TIDY.mp3");
     unschedule(&phase3::Final_chekc);
@@ -594,25 +411,15 @@ void phase3::Spray_animation_move(float)
 void phase3::spray_action()
 {
     if (!spraySilenced)
-        toolSoundId = Audio::instance().playEffect("Spray.mp3");
+        wipes.toolSoundId = Audio::instance().playEffect("Spray.mp3");
     sprayLoop.restartMist();
 }
-
-void phase3::SoundTowel(float) { toolSoundLock = 0; }
 
 void phase3::tool_vocal(float)
 {
     lastToolLine = static_cast<int>(arc4random() % 4);
     play(kToolLines[lastToolLine]);
 }
-
-void phase3::Stuv_Vocal(float)
-{
-    lastStoveLine = static_cast<int>(arc4random() % 5);
-    play(kStoveLines[lastStoveLine]);
-}
-
-void phase3::Stuv_sound_enable(float) { praiseLock = 0; }
 
 void phase3::random_Tool_Appreciation()
 {

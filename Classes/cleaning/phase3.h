@@ -4,6 +4,8 @@
 #include <array>
 
 #include "cleaning/ChoicePanel.h"
+#include "cleaning/KitchenStoves.h"
+#include "cleaning/KitchenWipes.h"
 #include "cleaning/NoticeBoard.h"
 #include "cleaning/SprayLoop.h"
 #include "cleaning/WirePopup.h"
@@ -27,12 +29,8 @@ public:
     void random_spark(float dt);
     void Spray_animation_move(float dt);
     void spray_action();
-    void SoundTowel(float dt);
     void tool_vocal(float dt);
-    void Stuv_Vocal(float dt);
-    void Stuv_sound_enable(float dt);
     void random_Tool_Appreciation();
-    void is_touch_active(float dt);
     void panel_action();
     void panel_hide();
     bool popupOpen() const { return board.isOpen() || wire.isOpen(); }
@@ -57,13 +55,16 @@ public:
     WirePopup wire;
     ChoicePanel panel;
     SprayLoop sprayLoop;
+    KitchenWipes wipes{*this};
+    KitchenStoves stoves{*this};
 
     int selectedTool = 0;
     std::array<bool, 6> taskDone{};
-    int napkinCleared = 0, sprayCleared = 0, floorCleared = 0;
-    int toolSoundLock = 0, praiseLock = 0, stoveLit = 0, thumbsActive = 1, chosenStove = 0, spraySilenced = 0;
-    unsigned toolSoundId = 0, gasSoundId = 0;
-    int lastPulse = 0, lastToolLine = 0, lastStoveLine = 0, lastWireLine = 0;
+    int spraySilenced = 0;
+    int lastPulse = 0, lastToolLine = 0, lastWireLine = 0;
+
+    // A task done: its line, its burst on the board's thumb, its tool home with a wiggle.
+    void taskFinished(int task, engine::Node* tool);
 
 private:
     void buildTools();
@@ -73,12 +74,7 @@ private:
     bool pickGate(int task) const;
     void pick(int task);
     void routeBegan(engine::Touch* touch);
-    void pickStove(int k);
-    void dragNapkin();
-    void dragSpray();
-    void dragFloor();
     void dragWire();
-    void taskFinished(int task, engine::Node* tool);
     void releaseTool();
 };
 

@@ -66,9 +66,6 @@ constexpr std::array<float, 5> kButtonX{708, 708, 708, 708, 708};
 
 const char* const kToolLines[] = {"WELL DONE .mp3", "GREAT GOING .mp3", "VERY NICE .mp3"};
 const char* const kWireLines[] = {"THAT'S CORRECT .mp3", "THAT'S PERFECT .mp3"};
-// "VERY BEAUTIFUL .mp3" is in the list twice, so it comes twice as often.
-const char* const kChoiceLines[] = {"VERY NICE .mp3", "SUPERB .mp3",         "VERY BEAUTIFUL .mp3",
-                                    "NICE 1 .mp3",    "VERY BEAUTIFUL .mp3", "GOOD 1.mp3"};
 
 void play(const char* file) { Audio::instance().playEffect(file); }
 
@@ -123,7 +120,7 @@ bool phase7::init()
 // The extinguisher's hiss and a shock still buzzing end with the scene.
 void phase7::onExit()
 {
-    stopExtinguisherLoop();
+    fire.stopHiss();
     wire.stopSounds();
     PhaseScene::onExit();
 }
@@ -279,13 +276,7 @@ void phase7::pick(int task)
     } else if (task == 2) {
         ToolKit::placeMarker(hintMarkers[5], {441, 535});
     } else {
-        stopExtinguisherLoop();
-        extinguisherSoundId = toolSoundId = Audio::instance().playEffect("Fire Extinguisher spray.mp3", true);
-        if (!taskDone[5])
-            ToolKit::placeMarker(hintMarkers[6], fireParticle->getPosition());
-        icons[5]->setVisible(false);
-        extinguisherInHand->setVisible(true);
-        extinguisherInHand->setPosition(touchLocation);
+        fire.take();
     }
 }
 
@@ -303,7 +294,7 @@ void phase7::onTouchesMoved(Touch* touch, Event*)
     else if (selectedTool == 2)
         dragWire();
     if (selectedTool == 5)
-        dragExtinguisher();
+        fire.move();
     if (wire.anyHeld()) {
         if (Setting7)
             Setting7->HideSettingPanel();
@@ -379,53 +370,6 @@ void phase7::dragWire()
     ToolKit::showAndWiggle(icon, 0.2f);
 }
 
-void phase7::dragExtinguisher()
-{
-    extinguisherInHand->setLocalZOrder(25);
-    hitArea->setScale(18, 1);
-    extinguisherInHand->setPosition(touchLocation + Vec2{0, 100});
-    hitArea->setPosition(touchLocation + Vec2{-120, 138});
-    Vec2 fire = fireParticle->getPosition();
-    if (!hitArea->getBoundingBox().intersects(Rect(fire.x - 10, fire.y, 20, 20)) || taskDone[5])
-        return;
-    unschedule(&phase7::fire_particle_remove);
-    fire_particle_remove(0);
-    if (selectedTool == 5)
-        schedule(&phase7::fire_particle_remove, 0.2f, 1000, 0.8f);
-    ToolKit::park(hintMarkers[6]);
-}
-
-// The scale is a float and the step a double: from 0.7 the fire goes out on the 82nd call.
-void phase7::fire_particle_remove(float)
-{
-    ++fireSteps;
-    float scale = fireParticle->getScale();
-    if (!(scale > 0))
-        return;
-    if (scale < 0.3 && !taskDone[5])
-        return fireOut();
-    fireParticle->setScale(static_cast<float>(scale - 0.005));
-    log("%f", fireParticle->getScale());
-}
-
-void phase7::fireOut()
-{
-    unschedule(&phase7::fire_particle_remove);
-    fireParticle->stopSystem();
-    selectedTool = 0;
-    hintMarkers[6]->setScale(0);
-    ToolKit::hideBanner(hintBanners[3]);
-    taskDone[5] = true;
-    particleLayers[0]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
-    Audio::instance().stopAllEffects();
-    extinguisherSoundId = 0; // stopped with the rest
-    scheduleOnce(&phase7::tool_vocal, 0.1f);
-    spotBurst->setPosition(fireParticle->getPosition());
-    spotBurst->resetSystem();
-    play("particle 1.mp3");
-    ToolKit::homeAndWiggle(extinguisherInHand, icons[5]);
-}
-
 void phase7::releaseTool()
 {
     int tool = selectedTool;
@@ -450,20 +394,7 @@ void phase7::releaseTool()
         sprayInHand->setLocalZOrder(0);
         return ToolKit::homeAndWiggle(sprayInHand, icons[1]);
     }
-    unschedule(&phase7::fire_particle_remove);
-    stopExtinguisherLoop();
-    ToolKit::hideBanner(hintBanners[3]);
-    ToolKit::park(hintMarkers[6]);
-    extinguisherInHand->setLocalZOrder(0);
-    ToolKit::homeAndWiggle(extinguisherInHand, icons[5]);
-}
-
-// A new hiss is never started over an old one, whose id would then be lost with its sound.
-void phase7::stopExtinguisherLoop()
-{
-    if (extinguisherSoundId)
-        Audio::instance().stopEffect(extinguisherSoundId);
-    extinguisherSoundId = 0;
+    fire.release();
 }
 
 // The choice panels.
@@ -474,92 +405,19 @@ void phase7::panel_action1() { panel.slideIn(1); }
 
 void phase7::Hide_panel() { panel.putAway(); }
 
-void phase7::praiseMoment(float delay)
-{
-    if (praiseLock)
-        return;
-    praiseLock = 1;
-    scheduleOnce(&phase7::Appreciation_vocal, delay);
-    scheduleOnce(&phase7::sound_enable, 3.0f);
-}
-
-// The picture flies onto the oven growing to full size, then waits again, unseen, where its
-// button stands now.
-void phase7::fly(Sprite* picture, Node* button)
-{
-    Vec2 home = button->getPosition();
-    picture->runAction(
-        sequence({spawn({moveTo(0.5f, {434, 396}), scaleTo(0.5f, designScale())}), place(home), scaleTo(0, 0.0f)}));
-}
-
 void phase7::Menu_Action1(Ref* sender)
 {
     int n = static_cast<MenuItemImage*>(sender)->getTag() - 1000;
     log("%d", n);
-    if (choiceLock || popupOpen())
-        return;
-    choiceLock = 1;
-    scheduleOnce(&phase7::Oven_enable, 1.0f);
-    play("tap button.mp3");
-    ovenModelButtons[n]->runAction(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())}));
-    if (n == currentModel) {
-        oven->setTexture("phase7_oven.png");
-        modelShown = false;
-    } else {
-        pendingChoice = n;
-        praiseMoment(1.0f);
-        if (!taskDone[4]) {
-            particleLayers[0]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
-            taskDone[4] = true;
-        }
-        fly(ovenModelPictures[n], ovenModelMenus[n]);
-        scheduleOnce(&phase7::change_action, 0.5f);
-        modelShown = true;
-        currentModel = n;
-    }
-    if (!modelShown)
-        currentModel = 0;
+    choices.pickModel(n);
 }
 
 void phase7::Menu_Action2(Ref* sender)
 {
     int n = static_cast<MenuItemImage*>(sender)->getTag() - 1000;
     log("%d", n);
-    play("tap button.mp3");
-    if (choiceLock || popupOpen())
-        return;
-    choiceLock = 1;
-    scheduleOnce(&phase7::Oven_enable, 1.0f);
-    praiseMoment(0.7f);
-    if (!taskDone[3]) {
-        particleLayers[0]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
-        taskDone[3] = true;
-    }
-    pendingChoice = n;
-    patternButtons[n]->runAction(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())}));
-    fly(patternPictures[n], patternMenus[n]);
-    scheduleOnce(&phase7::change_action1, 0.5f);
+    choices.pickPattern(n);
 }
-
-void phase7::change_action(float)
-{
-    oven->setTexture("phase7_Ovenobejct" + std::to_string(pendingChoice) + ".png");
-    modelSparkle->resetSystem();
-    play("oven sparkle.mp3");
-    pendingChoice = 0;
-}
-
-void phase7::change_action1(float)
-{
-    patternOverlay->setVisible(true);
-    patternOverlay->setTexture("phase7_pattern" + std::to_string(pendingChoice) + ".png");
-    log("%d", pendingChoice);
-    patternSparkle->resetSystem();
-    play("texture sparkle.mp3");
-    pendingChoice = 0;
-}
-
-void phase7::Oven_enable(float) { choiceLock = 0; }
 
 // Rules of the phase.
 
@@ -576,7 +434,7 @@ void phase7::Final_chekc(float)
         if (!taskDone[k])
             return;
     Audio::instance().stopAllEffects();
-    extinguisherSoundId = 0;
+    fire.stopHiss(true);
     particleLayers[2]->ShowParticle(true, {384, 512}, 0.1f);
     unschedule(&phase7::Final_chekc);
     nextArrow->runAction(repeatForever(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())})));
@@ -606,13 +464,5 @@ void phase7::tool_vocal(float)
         play(kToolLines[lastToolLine]);
     }
 }
-
-void phase7::Appreciation_vocal(float)
-{
-    lastPraiseLine = static_cast<int>(arc4random() % 6);
-    play(kChoiceLines[lastPraiseLine]);
-}
-
-void phase7::sound_enable(float) { praiseLock = 0; }
 
 } // namespace plum

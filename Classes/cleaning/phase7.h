@@ -5,6 +5,8 @@
 
 #include "cleaning/ChoicePanel.h"
 #include "cleaning/NoticeBoard.h"
+#include "cleaning/OvenChoices.h"
+#include "cleaning/OvenFire.h"
 #include "cleaning/SprayLoop.h"
 #include "cleaning/WirePopup.h"
 #include "engine/input/Menu.h"
@@ -28,13 +30,7 @@ public:
     void random_spark(float dt);
     void Spray_animation_move(float dt);
     void spray_action();
-    void fire_particle_remove(float dt);
     void tool_vocal(float dt);
-    void Appreciation_vocal(float dt);
-    void sound_enable(float dt);
-    void Oven_enable(float dt);
-    void change_action(float dt);
-    void change_action1(float dt);
     void panel_action();
     void panel_action1();
     void Hide_panel();
@@ -64,14 +60,14 @@ public:
     WirePopup wire;
     ChoicePanel panel;
     SprayLoop sprayLoop;
+    OvenFire fire{*this};
+    OvenChoices choices{*this};
 
     int selectedTool = 0;
     std::array<bool, 6> taskDone{};
-    int sprayCleared = 0, spraySilenced = 0, currentModel = 0, pendingChoice = 0, choiceLock = 0, praiseLock = 0;
-    bool modelShown = false;
-    unsigned toolSoundId = 0, extinguisherSoundId = 0;
-    int fireSteps = 0; // calls of the extinguisher step, for the record
-    int lastPulse = 0, lastToolLine = 0, lastPraiseLine = 0;
+    int sprayCleared = 0, spraySilenced = 0;
+    unsigned toolSoundId = 0;
+    int lastPulse = 0, lastToolLine = 0;
 
 private:
     void buildTools();
@@ -83,12 +79,7 @@ private:
     void pick(int task);
     void dragSpray();
     void dragWire();
-    void dragExtinguisher();
-    void fireOut();
     void releaseTool();
-    void praiseMoment(float delay);
-    void fly(engine::Sprite* picture, engine::Node* button);
-    void stopExtinguisherLoop();
 };
 
 } // namespace plum

@@ -14,14 +14,14 @@ MID = 160
 
 # colour, puffs, crown height, width of the crown, pattern
 CAPS = {
-    1: (p.RED, 3, 200, 250, "pleats"),
-    2: (p.BLUE, 4, 170, 270, "plain"),
-    3: (p.GREEN, 2, 210, 220, "pleats"),
-    4: (p.YELLOW, 5, 150, 256, "plain"),
-    5: ("#a678d8", 3, 215, 230, "dots_small"),
-    6: (p.ORANGE, 1, 190, 210, "plain"),
-    7: (p.TEAL, 3, 200, 250, "stripes"),
-    8: (p.PINK, 4, 190, 262, "dots"),
+    1: (p.RED, 3, 140, 214, "pleats"),
+    2: (p.BLUE, 4, 118, 230, "plain"),
+    3: (p.GREEN, 2, 150, 190, "pleats"),
+    4: (p.YELLOW, 5, 105, 220, "plain"),
+    5: ("#a678d8", 3, 155, 198, "dots_small"),
+    6: (p.ORANGE, 1, 132, 180, "plain"),
+    7: (p.TEAL, 3, 140, 214, "stripes"),
+    8: (p.PINK, 4, 130, 224, "dots"),
 }
 
 
@@ -33,7 +33,7 @@ def crown(top, width, puffs):
     rise = seg * 0.42
     shoulder = top + rise
     d = [
-        f"M {num(MID - 100)} 226",
+        f"M {num(MID - 90)} 226",
         f"C {num(left - 6)} 200 {num(left - 4)} {num(shoulder + 30)} {num(left)} {num(shoulder)}",
     ]
     for i in range(puffs):
@@ -45,7 +45,7 @@ def crown(top, width, puffs):
             f"C {num(x0)} {num(shoulder - lift * 1.3)} {num(x1)} {num(shoulder - lift * 1.3)} {num(x1)} {num(shoulder)}"
         )
     d.append(
-        f"C {num(right + 4)} {num(shoulder + 30)} {num(right + 6)} 200 {num(MID + 100)} 226 Z"
+        f"C {num(right + 4)} {num(shoulder + 30)} {num(right + 6)} 200 {num(MID + 90)} 226 Z"
     )
     from kit.shapes import path
 
@@ -104,11 +104,11 @@ def cap(doc, n):
     body = shaded(
         doc, shape, colour, depth=18, inside=pattern(kind, colour, shape.box), width=4.5
     )
-    band = rounded_rect(MID - 112, 216, 224, 40, 14)
+    band = rounded_rect(MID - 100, 216, 200, 40, 14)
     band_colour = p.WHITE if kind != "plain" else p.tint(colour, 0.75)
     trim = el(
         "path",
-        d=f"M {num(MID - 100)} 236 L {num(MID + 100)} 236",
+        d=f"M {num(MID - 88)} 236 L {num(MID + 88)} 236",
         stroke=p.shade(band_colour, 0.12),
         stroke_width="4",
         stroke_dasharray="2 12",
@@ -139,7 +139,7 @@ def thumb_picture(n):
     )
     doc.add(
         group(
-            cap(doc, n), transform=f"translate({num(90 - MID * 0.36)} 50) scale(0.36)"
+            cap(doc, n), transform=f"translate({num(90 - MID * 0.42)} 34) scale(0.42)"
         )
     )
     return doc

@@ -5,6 +5,8 @@ panel, the board with its thumb and hint cards, and the stove's flames and the m
 SVG rows run down; `doc.up` turns a height from the lower edge into a row.
 """
 
+import random
+
 from kit import palette as p
 from kit.export import Text
 from kit.rooms import rect, tiles, wall, wood_floor
@@ -307,56 +309,222 @@ def stove_icon():
     return doc
 
 
+def splat(cx, cy, rx, ry, seed, spikes=11, reach=0.35, dip=(0.62, 0.78)):
+    """A spilled shape: a round middle with lobes thrown out unevenly, as a splash lands;
+    `dip` is how far in the edge comes between two lobes (1 is no dip: a puddle)."""
+    from math import cos, sin
+
+    rng = random.Random(seed)
+    points = []
+    for i in range(spikes * 2):
+        a = i / (spikes * 2) * 6.283 + rng.uniform(-0.08, 0.08)
+        k = (1.0 + rng.uniform(0.05, reach)) if i % 2 == 0 else rng.uniform(*dip)
+        points.append((cx + rx * k * cos(a), cy + ry * k * sin(a)))
+    return smooth(points, tension=0.7)
+
+
+def drops(doc, colour, spots, outline=True):
+    """Little drops flung clear of a spill, each with its glint."""
+    out = []
+    for x, y, r in spots:
+        out.append(
+            shaded(
+                doc,
+                circle(x, y, r),
+                colour,
+                depth=1,
+                glossy=0,
+                width=2 if outline else 0,
+                stroke=p.tint(p.OUTLINE, 0.4),
+            )
+        )
+        out.append(
+            flat(circle(x - r * 0.35, y - r * 0.35, r * 0.3), p.WHITE, opacity="0.7")
+        )
+    return group(*out)
+
+
+def crumbs(spots, colour):
+    """Bread crumbs: little broken polygons with a dark edge."""
+    out = []
+    for x, y, r, turn in spots:
+        crumb = el(
+            "path",
+            d=f"M {num(x - r)} {num(y)} L {num(x - r * 0.3)} {num(y - r)} L {num(x + r)} {num(y - r * 0.4)} "
+            f"L {num(x + r * 0.6)} {num(y + r * 0.8)} L {num(x - r * 0.5)} {num(y + r * 0.7)} Z",
+            fill=colour,
+            stroke=p.shade(colour, 0.45),
+            stroke_width="1.5",
+            stroke_linejoin="round",
+            transform=f"rotate({turn} {num(x)} {num(y)})",
+        )
+        out.append(crumb)
+    return group(*out)
+
+
 def dust():
+    """Crumbs and grey dust on a cabinet door: a fuzzy smear, a fingerprint and crumbs."""
     doc = Doc(80, 70)
-    doc.add(ck.smudge(doc, 40, 35, 34, 28, "#9c8a78", 11))
-    doc.add(flat(ellipse(30, 28, 10, 6), "#c9bba8", opacity="0.8"))
+    doc.add(ck.smudge(doc, 40, 36, 32, 24, "#a3978a", 11))
+    for r, op in ((9, "0.55"), (6, "0.55"), (3, "0.55")):
+        doc.add(
+            el(
+                "ellipse",
+                cx="30",
+                cy="30",
+                rx=str(r),
+                ry=str(r + 2),
+                fill="none",
+                stroke="#7d7165",
+                stroke_width="1.5",
+                opacity=op,
+            )
+        )
+    doc.add(
+        crumbs(
+            [
+                (52, 26, 5, 10),
+                (60, 44, 4, 40),
+                (44, 50, 3.5, 75),
+                (22, 48, 3, 20),
+                (58, 14, 2.5, 0),
+            ],
+            "#d9a25a",
+        )
+    )
     return doc
 
 
 def grease():
+    """A greasy smear: a wiped streak of brown-gold with runs down it and a shine."""
     doc = Doc(80, 70)
-    doc.add(ck.smudge(doc, 40, 34, 34, 26, "#c79a3a", 12, drip=True))
+    smear = smooth(
+        [(8, 30), (24, 18), (52, 14), (72, 22), (70, 38), (48, 42), (22, 44), (10, 40)],
+        tension=0.8,
+    )
+    doc.add(flat(smear, "#b8862e", opacity="0.85"))
+    for x, length in ((24, 18), (42, 24), (60, 14)):
+        doc.add(
+            flat(rounded_rect(x - 3.5, 36, 7, length, 3.5), "#b8862e", opacity="0.85")
+        )
+        doc.add(flat(circle(x, 36 + length, 4.5), "#a57524", opacity="0.9"))
+    for y in (22, 30):
+        doc.add(
+            el(
+                "path",
+                d=f"M 16 {y + 6} Q 40 {y - 4} 66 {y + 2}",
+                fill="none",
+                stroke="#8f6520",
+                stroke_width="2",
+                opacity="0.5",
+            )
+        )
+    doc.add(flat(ellipse(36, 22, 14, 3.5), p.WHITE, opacity="0.55"))
     return doc
 
 
 def splash():
+    """Spilled tomato sauce: a red splat, its flung drops and a glossy shine."""
     doc = Doc(76, 70)
-    doc.add(ck.smudge(doc, 38, 34, 32, 26, p.RED, 13, drip=True))
-    return doc
-
-
-PUDDLES = {1: MUD, 2: p.ORANGE, 3: "#c8a93a", 4: p.WHITE}
-
-
-def puddle(n):
-    doc = Doc(130, 70)
-    colour = PUDDLES[n]
-    shape = smooth(
-        [
-            (10, 36),
-            (30, 12),
-            (70, 8),
-            (112, 16),
-            (122, 40),
-            (96, 60),
-            (50, 62),
-            (18, 54),
-        ],
-        tension=0.8,
-    )
     doc.add(
         shaded(
             doc,
-            shape,
-            colour,
-            dark=p.shade(colour, 0.15),
-            depth=6,
-            width=3 if n == 4 else 0,
-            stroke=p.tint(p.OUTLINE, 0.5),
+            splat(36, 30, 24, 19, 13, spikes=6, reach=0.25, dip=(0.8, 0.9)),
+            p.RED,
+            depth=4,
+            glossy=0,
+            width=2.5,
+            stroke=p.shade(p.RED, 0.4),
         )
     )
-    doc.add(flat(ellipse(48, 26, 18, 6), p.WHITE, opacity="0.5"))
+    for x, length in ((28, 20), (44, 28)):  # the sauce runs down the door
+        doc.add(flat(rounded_rect(x - 3.5, 36, 7, length, 3.5), p.RED))
+        doc.add(flat(circle(x, 36 + length, 4.5), p.shade(p.RED, 0.1)))
+    doc.add(flat(ellipse(30, 24, 8, 4), p.WHITE, opacity="0.55"))
+    doc.add(flat(circle(45, 32, 3), p.shade(p.RED, 0.25)))
+    doc.add(drops(doc, p.RED, [(66, 14, 4), (8, 56, 3.5), (68, 56, 3), (10, 12, 2.5)]))
+    return doc
+
+
+# colour of each floor spill, and what floats in it
+PUDDLES = {1: MUD, 2: p.ORANGE, 3: "#c8a93a", 4: p.WHITE}
+
+
+def puddle_bits(doc, n):
+    if n == 1:  # mud: pebbles and a boot's print
+        return group(
+            crumbs([(40, 40, 5, 20), (82, 30, 4, 60), (96, 46, 3, 0)], "#6b4c35"),
+            el(
+                "path",
+                d="M 56 22 q 10 -4 18 2 q 4 10 -4 18 q -12 4 -16 -6 z",
+                fill=p.shade(MUD, 0.3),
+                opacity="0.7",
+            ),
+        )
+    if n == 2:  # juice: bits of pulp and a pip
+        return group(
+            *[
+                flat(
+                    ellipse(x, y, 5, 2.5),
+                    p.tint(p.ORANGE, 0.45),
+                    transform=f"rotate({t} {x} {y})",
+                )
+                for x, y, t in ((44, 32, 20), (80, 40, -30), (62, 46, 60))
+            ],
+            flat(ellipse(90, 28, 3, 4.5), "#fff3c8"),
+        )
+    if n == 3:  # oil: a rainbow sheen
+        return group(
+            *[
+                el(
+                    "path",
+                    d=f"M {34 + k * 6} {40 - k * 2} Q 64 {20 + k * 3} {96 - k * 6} {36 + k}",
+                    fill="none",
+                    stroke=c,
+                    stroke_width="2.5",
+                    opacity="0.6",
+                )
+                for k, c in enumerate(("#e8776b", "#f2d35c", "#7cc7a0", "#7aa5e0"))
+            ]
+        )
+    return group(
+        flat(ellipse(62, 36, 26, 10), "#eef6ff"),
+        el(
+            "ellipse",
+            cx="62",
+            cy="36",
+            rx="34",
+            ry="14",
+            fill="none",
+            stroke="#d6e6f2",
+            stroke_width="2",
+        ),
+    )
+
+
+def puddle(n):
+    """A spill on the floor: a splat with flung drops, a shine and what it holds."""
+    doc = Doc(130, 70)
+    colour = PUDDLES[n]
+    edge = p.shade(colour, 0.35) if n != 4 else "#b9cad6"
+    doc.add(flat(ellipse(64, 42, 50, 18), p.shade(colour, 0.3), opacity="0.25"))
+    doc.add(
+        shaded(
+            doc,
+            splat(62, 36, 46, 22, 20 + n, spikes=6, reach=0.12, dip=(0.84, 0.92)),
+            colour,
+            dark=p.shade(colour, 0.15),
+            depth=5,
+            glossy=0,
+            width=2.5,
+            stroke=edge,
+        )
+    )
+    doc.add(puddle_bits(doc, n))
+    doc.add(flat(ellipse(46, 28, 14, 4), p.WHITE, opacity="0.6"))
+    doc.add(
+        drops(doc, colour, [(118, 20, 4.5), (10, 58, 4), (122, 54, 3), (16, 14, 2.5)])
+    )
     return doc
 
 

@@ -122,7 +122,7 @@ TEST_F(ChefCleaning, EveryTaskPlayedByTouchesEndsTheLevel)
     EXPECT_TRUE(s.taskDone[4]);
     EXPECT_EQ(s.caps.wornCap, 1);
     scoopAll();
-    EXPECT_EQ(s.creamsDumped, 3);
+    EXPECT_EQ(s.spoon.creamsDumped, 3);
     EXPECT_EQ(heard("dirt put in plate.mp3"), 3);
     p.wait(1.5);
     EXPECT_EQ(heard("HEY YOU ALL CLEAN NOW .mp3"), 1);

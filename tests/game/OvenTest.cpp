@@ -81,7 +81,7 @@ TEST_F(Oven, TheFireGoesOutOnThe82ndStep)
     EXPECT_NEAR(o.fireParticle->getScale(), 0.295f, 0.0005f) << "80 steps leave it a hair above 0.3";
     p.game.move(kOnFire.x, kOnFire.y);
     EXPECT_TRUE(o.taskDone[5]);
-    EXPECT_EQ(o.fireSteps, 82);
+    EXPECT_EQ(o.fire.fireSteps, 82);
     EXPECT_EQ(o.selectedTool, 0) << "the extinguisher goes home with the finger still down";
     p.game.up(kOnFire.x, kOnFire.y);
 }
@@ -90,17 +90,17 @@ TEST_F(Oven, AnExtinguisherHeldStillKeepsSteppingEveryFifthOfASecond)
 {
     auto& o = oven();
     drag(kExtinguisher, {kOnFire}, 0, false);
-    EXPECT_EQ(o.fireSteps, 1);
+    EXPECT_EQ(o.fire.fireSteps, 1);
     p.wait(0.75);
-    EXPECT_EQ(o.fireSteps, 1);
+    EXPECT_EQ(o.fire.fireSteps, 1);
     p.wait(0.1);
-    EXPECT_EQ(o.fireSteps, 2);
+    EXPECT_EQ(o.fire.fireSteps, 2);
     p.game.move(300, 700); // off the fire: the steps go on until the release
     p.wait(0.41);
-    EXPECT_EQ(o.fireSteps, 4);
+    EXPECT_EQ(o.fire.fireSteps, 4);
     p.game.up(300, 700);
     p.wait(1.0);
-    EXPECT_EQ(o.fireSteps, 4);
+    EXPECT_EQ(o.fire.fireSteps, 4);
 }
 
 // The extinguisher's hiss used to go on in the next scene when a second finger took an arrow.
@@ -144,7 +144,7 @@ TEST_F(Oven, AModelTappedAgainIsTakenOffAndChoicesWaitASecond)
     EXPECT_EQ(o.oven->file(), "phase7_Ovenobejct2.png");
     p.tap(kChoice[2].x, kChoice[2].y);
     EXPECT_EQ(o.oven->file(), "phase7_oven.png");
-    EXPECT_EQ(o.currentModel, 0);
+    EXPECT_EQ(o.choices.currentModel, 0);
     EXPECT_TRUE(o.taskDone[4]) << "taking the model off does not undo the task";
     EXPECT_EQ(heard("oven sparkle.mp3"), 1);
 }
