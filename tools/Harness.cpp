@@ -22,6 +22,7 @@
 #include "engine/widgets/Label.h"
 #include "services/Globals.h"
 #include "services/Navigation.h"
+#include "services/SkeletonDataCache.h"
 #include "tools/HarnessDrawing.h"
 
 #ifndef PLUM_SOURCE_DIR
@@ -90,6 +91,7 @@ Harness::Harness(HarnessOptions options) : drawing_(std::make_unique<Drawing>())
     seedRandom(options.seed);
     setDeviceLanguage(options.language);
     resetGlobals();
+    forgetCachedSkeletons();
     Navigation::reset();
     if (options.drawing)
         drawing_->device = HarnessDrawing::create();

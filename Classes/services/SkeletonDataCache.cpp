@@ -83,6 +83,8 @@ std::shared_ptr<const engine::SkeletonData> cachedSkeletonData(const std::string
     return data;
 }
 
+void forgetCachedSkeletons() { mydata().fill({}); }
+
 void installSkeletonDataCache() { engine::SkeletonNode::dataSource = cachedSkeletonData; }
 
 void resetSkeletonRegistry()

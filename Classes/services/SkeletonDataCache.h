@@ -19,6 +19,8 @@ inline constexpr int kSkeletonSlots = 200; // slot 0 is never used
 void installSkeletonDataCache();
 // The launch's reset of the registry (before any skeleton exists).
 void resetSkeletonRegistry();
+// Empties the slots, as a new process starts with them (replays of a launch in one process).
+void forgetCachedSkeletons();
 // The cache's answer for one skeleton node.
 std::shared_ptr<const engine::SkeletonData> cachedSkeletonData(const std::string& dataFile,
                                                                const std::string& atlasFile, float scale);

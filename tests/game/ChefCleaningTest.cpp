@@ -93,8 +93,6 @@ protected:
         }
         p.collect();
     }
-
-    test::PictureSizes sizes;
     Player p;
 };
 

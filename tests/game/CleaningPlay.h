@@ -1,38 +1,14 @@
 #pragma once
-// What the tests of the cleaning levels share: pictures measured without a drawing backend,
-// drags a frame apart, and the level reached from the level select.
+// What the tests of the cleaning levels share: drags a frame apart, and the level reached
+// from the level select.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Play.h"
-#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 
 namespace test {
-
-// Until the drawing backend reads pictures, a picture is a blank of its PNG's size: the
-// boxes the touches are tested against are all that matters here.
-inline std::optional<engine::Image> blankOfPngSize(const std::string& bytes)
-{
-    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
-        return std::nullopt;
-    auto word = [&](size_t at) {
-        return int(uint8_t(bytes[at])) << 24 | int(uint8_t(bytes[at + 1])) << 16 | int(uint8_t(bytes[at + 2])) << 8 |
-               int(uint8_t(bytes[at + 3]));
-    };
-    engine::Image image{word(16), word(20), {}};
-    image.rgba.assign(size_t(image.width) * image.height * 4, 255);
-    return image;
-}
-
-struct PictureSizes {
-    PictureSizes()
-    {
-        if (!engine::ImageCodec::instance().decode)
-            engine::ImageCodec::instance().decode = blankOfPngSize;
-    }
-};
 
 // Heard, or asked for while the sound is not there yet.
 inline int heard(const Player& p, const std::string& file)

@@ -36,8 +36,6 @@ protected:
             drag(a, {a + (b - a) * 0.5f, b});
         }
     }
-
-    test::PictureSizes sizes;
     Player p;
 };
 

@@ -27,8 +27,6 @@ protected:
         test::drag(p, from, path, finger, lift);
     }
     void putOutFire() { drag(kExtinguisher, test::rub(kOnFire, 82)); }
-
-    test::PictureSizes sizes;
     Player p;
 };
 
