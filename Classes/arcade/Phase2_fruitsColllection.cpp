@@ -17,15 +17,11 @@ const PhaseSetup kSetup{
     .storyPicture = "Story_2.png",
     .storyLine = "he needs to collect fruits and vegetables for the competition.mp3",
     .startLine = "TIME TO COLLECT VEGETABLES AND FRUITS .mp3",
-    .stopEffectsBeforeStory = false,
     .window = Vec2{184, 894},
     .panelSlot = &Setting2,
-    .panelZ = 500,
     .particleLayers = 2,
-    .particleZ = 200,
     .backArrow = Vec2{150, 950},
     .nextArrow = Vec2{704, 950},
-    .storyOffset = true,
 };
 } // namespace
 

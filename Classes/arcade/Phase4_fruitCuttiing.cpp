@@ -17,15 +17,9 @@ const PhaseSetup kSetup{
     .storyPicture = "Story_4.png",
     .storyLine = "HEY THAT ROUND WAS SUCCESSFUL TIME TO COLLECT INGREDIENTS FOR THE NEXT ROUND .mp3",
     .startLine = "you need to saw your cutting skill.mp3",
-    .stopEffectsBeforeStory = false,
-    .window = std::nullopt,
     .panelSlot = &Setting4,
-    .panelZ = 500,
-    .particleLayers = 1,
-    .particleZ = 200,
     .backArrow = Vec2{150, 950},
     .nextArrow = Vec2{704, 950},
-    .storyOffset = true,
     .panelDrop = 60,
 };
 constexpr int kTutorialKind = 4;

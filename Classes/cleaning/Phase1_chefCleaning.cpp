@@ -18,15 +18,11 @@ const PhaseSetup kSetup{
     .storyPicture = "Story_1.png",
     .storyLine = "HE HAS TO WEAR A CLEAN UNIFORM BEFORE THE COMPETITION.mp3",
     .startLine = "aw you need to clean your self.mp3",
-    .stopEffectsBeforeStory = false,
     .window = engine::Vec2{184, 904},
     .panelSlot = &Setting1,
-    .panelZ = 500,
     .particleLayers = 3,
-    .particleZ = 200,
     .backArrow = std::nullopt,
     .nextArrow = engine::Vec2{704, 900},
-    .storyOffset = true,
 };
 
 const BoardSetup kBoard{

@@ -19,14 +19,10 @@ const PhaseSetup kSetup{
     .storyLine = "HE NEEDS TO CLEAN THE COOKING AREA FIRST.mp3",
     .startLine = "TIME TO CLEAN THE DIRTY KITCHEN.mp3",
     .stopEffectsBeforeStory = true,
-    .window = std::nullopt,
     .panelSlot = &Setting3,
-    .panelZ = 500,
     .particleLayers = 3,
-    .particleZ = 200,
     .backArrow = engine::Vec2{150, 950},
     .nextArrow = engine::Vec2{704, 950},
-    .storyOffset = true,
 };
 
 const BoardSetup kBoard{

@@ -18,15 +18,11 @@ const PhaseSetup kSetup{
     .storyPicture = "Story_7.png",
     .storyLine = "AW THE OVEN IS BROKEN AND NEED TO FIX IT UP BEFORE COOKING.mp3",
     .startLine = "ow the oven needs repairing and cleaning.mp3",
-    .stopEffectsBeforeStory = false,
     .window = engine::Vec2{194, 854},
     .panelSlot = &Setting7,
-    .panelZ = 500,
     .particleLayers = 3,
-    .particleZ = 200,
     .backArrow = engine::Vec2{150, 950},
     .nextArrow = engine::Vec2{704, 950},
-    .storyOffset = true,
 };
 
 const BoardSetup kBoard{

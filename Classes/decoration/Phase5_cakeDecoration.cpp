@@ -24,12 +24,9 @@ const PhaseSetup kSetup{
     .stopEffectsBeforeStory = true,
     .window = engine::Vec2{189, 854},
     .panelSlot = &setting5,
-    .panelZ = 500,
-    .particleLayers = 1,
     .particleZ = 500,
     .backArrow = engine::Vec2{150, 930},
     .nextArrow = engine::Vec2{704, 930},
-    .storyOffset = true,
     .overBackground = "Ph5_BG_i-pad.png",
     .raised = true,
 };
