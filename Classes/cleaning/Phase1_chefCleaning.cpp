@@ -34,11 +34,13 @@ const BoardSetup kBoard{
     .panelAtClose = true,
 };
 
-const SpraySetup kSpray{
-    .particle = "CleaningSpre.plist",
-    .nozzle = {74, 170},
-    .frames = {"phase3_waterspray1.png", "phase3_waterspray2.png"},
-    .pause = 0,
+const CleaningSetup kCleaning{
+    .spray = {.particle = "CleaningSpre.plist",
+              .nozzle = {74, 170},
+              .frames = {"phase3_waterspray1.png", "phase3_waterspray2.png"},
+              .pause = 0},
+    .finishLine = "HEY YOU ALL CLEAN NOW .mp3",
+    .finishDelay = 0.6f,
 };
 
 constexpr Vec2 kSprayAt[2] = {{333, 446}, {295, 398}};
@@ -46,14 +48,6 @@ constexpr Vec2 kCreamAt[3] = {{464, 431}, {354, 376}, {431, 462}};
 
 void play(const char* file) { Audio::instance().playEffect(file); }
 
-Sprite* addSprite(Node* parent, const std::string& file, Vec2 at, int z, float scale = 1)
-{
-    auto sprite = Sprite::create(file);
-    sprite->setPosition(at);
-    sprite->setScale(scale);
-    parent->addChild(sprite, z);
-    return sprite.get();
-}
 } // namespace
 
 Handle<Scene> Phase1_chefCleaning::scene() { return sceneWith<Phase1_chefCleaning>(); }
@@ -64,6 +58,7 @@ bool Phase1_chefCleaning::init()
 {
     if (!beginFrame(kSetup))
         return false;
+    useCleaning(kCleaning, &voice.toolSoundId);
     engine::log("Phase 1");
     writeRunningView();
     addSettingPanel();
@@ -87,35 +82,25 @@ bool Phase1_chefCleaning::init()
 
 void Phase1_chefCleaning::buildTools()
 {
-    toolPanel = addSprite(this, "Ph1_main_panel.png", {80, 450}, 0);
+    toolPanel = ToolKit::addSprite(this, "Ph1_main_panel.png", {80, 450}, 0);
     addArrows();
-    addSprite(this, "dumy_clip.png", {692, 128}, -1);
+    ToolKit::addSprite(this, "dumy_clip.png", {692, 128}, -1);
     for (int i = 1; i <= 6; ++i) {
         std::string file = i < 6 ? "Ph1_panel_tool_" + std::to_string(i) + ".png" : "Ph1_panel_tool_2_2.png";
-        Sprite* icon = addSprite(this, file, parkedPosition, 2);
+        Sprite* icon = ToolKit::addSprite(this, file, parkedPosition, 2);
         icon->setPosition(kIconAt[i]);
         (i < 6 ? icons[i] : needleReel) = icon;
     }
     for (int k = 1; k <= 5; ++k)
-        hintBanners[k] = addSprite(this, "phase1_tool_hint" + std::to_string(k) + ".png", {85, 865}, 0, 0);
-    napkinInHand = addSprite(this, "Ph1_napkin_use.png", parkedPosition, 10, 1.15f);
-    sprayInHand = addSprite(this, "Ph1_spraybottel_use_1.png", parkedPosition, 10);
-    spoonInHand = addSprite(this, "Ph1_spoon_use.png", parkedPosition, 10);
+        hintBanners[k] = ToolKit::addSprite(this, "phase1_tool_hint" + std::to_string(k) + ".png", {85, 865}, 0, 0);
+    napkinInHand = ToolKit::addSprite(this, "Ph1_napkin_use.png", parkedPosition, 10, 1.15f);
+    sprayInHand = ToolKit::addSprite(this, "Ph1_spraybottel_use_1.png", parkedPosition, 10);
+    spoonInHand = ToolKit::addSprite(this, "Ph1_spoon_use.png", parkedPosition, 10);
     spoonInHand->setAnchorPoint({1, 0.5f});
-    dish = addSprite(this, "Ph1_dish_hand.png", ChefSpoon::kDishOut, 1);
-    for (auto* burst : {&spotBurst, &taskDoneBurst}) {
-        auto system = ParticleSystem::create("clean.plist");
-        system->setPosition(384, 512);
-        system->setScale(burst == &spotBurst ? 0.6f : 2.0f);
-        system->stopSystem();
-        addChild(system, 20);
-        *burst = system.get();
-    }
-    auto sparkle = ParticleSystem::create("Dressup_sparkle.plist");
-    sparkle->setPosition(384, 512);
-    sparkle->stopSystem();
-    addChild(sparkle, 20);
-    caps.capSparkle = sparkle.get();
+    dish = ToolKit::addSprite(this, "Ph1_dish_hand.png", ChefSpoon::kDishOut, 1);
+    spotBurst = ToolKit::addParticles(this, "clean.plist", {384, 512}, 0.6f, 20);
+    taskDoneBurst = ToolKit::addParticles(this, "clean.plist", {384, 512}, 2, 20);
+    caps.capSparkle = ToolKit::addParticles(this, "Dressup_sparkle.plist", {384, 512}, 1, 20);
 }
 
 void Phase1_chefCleaning::buildTargets()
@@ -123,16 +108,16 @@ void Phase1_chefCleaning::buildTargets()
     for (auto* group : {&napkinMarkers, &sprayMarkers, &spoonMarkers, &buttonMarkers})
         for (auto& marker : *group)
             marker = ToolKit::addMarker(this, 5);
-    hitArea = addSprite(this, "fire.png", parkedPosition, 200);
+    hitArea = ToolKit::addSprite(this, "fire.png", parkedPosition, 200);
     hitArea->setScale(5, 2);
     hitArea->setVisible(false);
-    napkinHitArea = addSprite(this, "fire.png", parkedPosition, 200, 5);
+    napkinHitArea = ToolKit::addSprite(this, "fire.png", parkedPosition, 200, 5);
     napkinHitArea->setVisible(false);
 }
 
 void Phase1_chefCleaning::buildChef()
 {
-    chefBody = addSprite(this, "Ph1_character-body.png", {380, 300}, 3);
+    chefBody = ToolKit::addSprite(this, "Ph1_character-body.png", {380, 300}, 3);
     auto head = SkeletonNode::create("Tobi_Pan_Face.json", "Tobi_Pan_Face.atlas", 1.0f);
     head->addAnimation(1, "idle_Lipsing", false, 0);
     addChild(head, 2);
@@ -147,17 +132,18 @@ void Phase1_chefCleaning::buildChef()
     }
     for (int i = 0; i < 3; ++i) {
         std::string cream = "Ph1_cream_" + std::to_string(i + 1) + ".png";
-        faceCreams[i] = addSprite(this, cream, kCreamAt[i], 3);
-        spoonCreams[i] = addSprite(spoonInHand, cream, {30, 20}, 2, 0.8f);
-        dishCreams[i] = addSprite(dish, cream, {40.0f + 20 * i, 30}, 2, 0.8f);
+        faceCreams[i] = ToolKit::addSprite(this, cream, kCreamAt[i], 3);
+        spoonCreams[i] = ToolKit::addSprite(spoonInHand, cream, {30, 20}, 2, 0.8f);
+        dishCreams[i] = ToolKit::addSprite(dish, cream, {40.0f + 20 * i, 30}, 2, 0.8f);
         for (auto* c : {spoonCreams[i], dishCreams[i]}) {
             c->setTag(0);
             c->setVisible(false);
         }
     }
     for (int i = 0; i < 2; ++i) {
-        spraySpots[i] = addSprite(this, "Ph1_spray_injury_" + std::to_string(i + 1) + ".png", kSprayAt[i], 3);
-        brokenButtons[i] = addSprite(chefBody, "Ph1_breack-button.png", i == 0 ? Vec2{161, 378} : Vec2{202, 300}, 2);
+        spraySpots[i] = ToolKit::addSprite(this, "Ph1_spray_injury_" + std::to_string(i + 1) + ".png", kSprayAt[i], 3);
+        brokenButtons[i] =
+            ToolKit::addSprite(chefBody, "Ph1_breack-button.png", i == 0 ? Vec2{161, 378} : Vec2{202, 300}, 2);
         brokenButtons[i]->setTag(0);
     }
     caps.buildPanelAndCaps(this, chefSkeleton);
@@ -170,7 +156,7 @@ void Phase1_chefCleaning::buildSewing()
     sewing = popup.get();
     sewing->onStroke = [this] { voice.praiseMoment(); };
     sewing->onButtonFinished = [this] { needle.buttonFinished(); };
-    dishArea = addSprite(this, "fire.png", {581, 231}, 2, 4);
+    dishArea = ToolKit::addSprite(this, "fire.png", {581, 231}, 2, 4);
     dishArea->setVisible(false);
     caps.refused = [this] { return sewing->sewingOpen == 1 || board.isOpen(); };
     caps.onPutOn = [this](int n, Vec2 at) {
@@ -268,17 +254,13 @@ void Phase1_chefCleaning::onTouchesMoved(Touch* touch, Event*)
 {
     touchLocation = toLayer(touch);
     if (sewing->sewingOpen == 1) {
-        if (Setting1)
-            Setting1->HideSettingPanel();
-        nextArrow->setVisible(false);
+        hideChrome();
         sewing->strokeMove(touchLocation);
         return;
     }
     if (!dragInHand())
         return;
-    if (Setting1)
-        Setting1->HideSettingPanel();
-    nextArrow->setVisible(false);
+    hideChrome();
     Vec2 at = touchLocation;
     switch (selectedTool) {
     case 1:
@@ -305,7 +287,7 @@ void Phase1_chefCleaning::onTouchesEnded(Touch* touch, Event*)
     if (sewing->sewingOpen != 1 && !board.isOpen() && Setting1)
         Setting1->ShowSettingPanel();
     voice.releaseExpression();
-    nextArrow->setVisible(true);
+    showArrows();
     voice.lipsinkIn(8.0f);
     releaseTool();
 }
@@ -347,39 +329,6 @@ void Phase1_chefCleaning::releaseTool()
         needle.release();
     else
         wipes.releaseSpray();
-}
-
-// Rules of the phase.
-
-void Phase1_chefCleaning::Random_effect(float)
-{
-    lastPulse = static_cast<int>(arc4random() % 5) + 1;
-    if (!taskDone[lastPulse])
-        ToolKit::attentionPulse(icons[lastPulse]);
-}
-
-void Phase1_chefCleaning::Final_chekc(float)
-{
-    for (int k = 1; k <= 5; ++k)
-        if (!taskDone[k])
-            return;
-    Audio::instance().stopAllEffects();
-    play("HEY YOU ALL CLEAN NOW .mp3");
-    particleLayers[2]->ShowParticle(true, {384, 512}, 0.6f);
-    unschedule(&Phase1_chefCleaning::Final_chekc);
-    nextArrow->runAction(repeatForever(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())})));
-}
-
-void Phase1_chefCleaning::Spray_animation_move(float)
-{
-    sprayLoop.start(sprayInHand, kSpray, [this] { spray_action(); });
-}
-
-void Phase1_chefCleaning::spray_action()
-{
-    if (!spraySilenced)
-        voice.toolSoundId = Audio::instance().playEffect("Spray.mp3");
-    sprayLoop.restartMist();
 }
 
 } // namespace plum

@@ -8,14 +8,12 @@
 #include "cleaning/ChefSpoon.h"
 #include "cleaning/ChefVoice.h"
 #include "cleaning/ChefWipes.h"
-#include "cleaning/NoticeBoard.h"
+#include "cleaning/CleaningScene.h"
 #include "cleaning/SewingPopup.h"
-#include "cleaning/SprayLoop.h"
-#include "phase/PhaseScene.h"
 
 namespace plum {
 
-class Phase1_chefCleaning : public PhaseScene {
+class Phase1_chefCleaning : public CleaningScene {
 public:
     static engine::Handle<engine::Scene> scene();
     static engine::Handle<Phase1_chefCleaning> create();
@@ -24,12 +22,6 @@ public:
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchesMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
-
-    // Timers of the phase.
-    void Random_effect(float dt);
-    void Final_chekc(float dt);
-    void Spray_animation_move(float dt);
-    void spray_action();
 
     // Where each tool's icon rests on the shelf, by task; 6 is the needle's reel.
     static constexpr engine::Vec2 kIconAt[7] = {{}, {75, 640}, {87, 545}, {65, 450}, {75, 320}, {70, 180}, {50, 550}};
@@ -40,11 +32,9 @@ public:
     engine::Vec2 fromChef(engine::Node* space, engine::Vec2 p) const;
 
     engine::Sprite* toolPanel = nullptr;
-    std::array<engine::Sprite*, 6> icons{}; // 1..5 by task
-    engine::Sprite* needleReel = nullptr;   // the second needle picture: the needle's cooldown
+    engine::Sprite* needleReel = nullptr; // the second needle picture: the needle's cooldown
     std::array<engine::Sprite*, 6> hintBanners{};
     engine::Sprite* napkinInHand = nullptr;
-    engine::Sprite* sprayInHand = nullptr;
     engine::Sprite* spoonInHand = nullptr;
     engine::Sprite* hitArea = nullptr;
     engine::Sprite* napkinHitArea = nullptr;
@@ -60,18 +50,14 @@ public:
     engine::Sprite* chefBody = nullptr;
     engine::SkeletonNode* chefSkeleton = nullptr;
     SewingPopup* sewing = nullptr;
-    NoticeBoard board;
     CapList caps;
-    SprayLoop sprayLoop;
     ChefVoice voice;
     ChefWipes wipes{*this};
     ChefNeedle needle{*this};
     ChefSpoon spoon{*this};
 
-    int selectedTool = 0;
-    std::array<bool, 6> taskDone{};
-    int spraySilenced = 0;
-    int lastPulse = 0;
+protected:
+    bool dragInHand() const override;
 
 private:
     void buildTools();
@@ -79,7 +65,6 @@ private:
     void buildChef();
     void buildSewing();
     bool routePicks(engine::Touch* touch);
-    bool dragInHand() const;
     void pick(int task);
     void releaseTool();
 };

@@ -8,6 +8,26 @@ namespace plum {
 
 using namespace engine;
 
+Sprite* ToolKit::addSprite(Node* parent, const std::string& file, Vec2 at, int z, float scale)
+{
+    auto sprite = Sprite::create(file);
+    sprite->setPosition(at);
+    sprite->setScale(scale);
+    parent->addChild(sprite, z);
+    return sprite.get();
+}
+
+ParticleSystem* ToolKit::addParticles(Node* parent, const std::string& file, Vec2 at, float scale, int z, bool running)
+{
+    auto system = ParticleSystem::create(file);
+    system->setPosition(at);
+    system->setScale(scale);
+    if (!running)
+        system->stopSystem();
+    parent->addChild(system, z);
+    return system.get();
+}
+
 GxSkeletonSprite* ToolKit::onFace(const std::string& file, SkeletonNode* chef, float x, float y)
 {
     auto sprite = GxSkeletonSprite::create(file.c_str(), chef);

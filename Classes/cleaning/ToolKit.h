@@ -2,6 +2,7 @@
 // The small moves every tool of the three cleaning phases makes: hint markers, hint banners,
 // the way a tool goes home and the icon's re-pick cooldown. The icon's opacity is the
 // cooldown: a pick needs 255.
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "phase/GxSkeletonSprite.h"
@@ -9,6 +10,12 @@
 namespace plum {
 
 namespace ToolKit {
+
+// A picture or a particle system added to `parent` at `at`; the particles wait stopped
+// unless `running`.
+engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine::Vec2 at, int z, float scale = 1);
+engine::ParticleSystem* addParticles(engine::Node* parent, const std::string& file, engine::Vec2 at, float scale, int z,
+                                     bool running = false);
 
 // A picture on the "face" bone of the chef's head at an offset; a picture that cannot be had
 // gives a blank one (already reported), so the scene still plays.

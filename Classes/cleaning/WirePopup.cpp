@@ -1,5 +1,6 @@
 #include "cleaning/WirePopup.h"
 
+#include "cleaning/ToolKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "services/Globals.h"
@@ -13,24 +14,6 @@ constexpr Vec2 kEndAt[6] = {{268, 330}, {408, 328}, {263, 304}, {412, 280}, {261
 constexpr Vec2 kPieceAt[3] = {{336, 318}, {338, 275}, {350, 201}};
 constexpr int kOpeningTag = 7301; // the grow of the opening, stopped by a quick close
 
-Sprite* addTo(Node* parent, const std::string& file, Vec2 at, float scale, int z)
-{
-    auto sprite = Sprite::create(file);
-    sprite->setPosition(at);
-    sprite->setScale(scale);
-    parent->addChild(sprite, z);
-    return sprite.get();
-}
-
-ParticleSystem* particlesOn(Node* parent, const std::string& file, Vec2 at, float scale, int z)
-{
-    auto system = ParticleSystem::create(file);
-    system->setPosition(at);
-    system->setScale(scale);
-    system->stopSystem();
-    parent->addChild(system, z);
-    return system.get();
-}
 } // namespace
 
 void WirePopup::build(Layer* scene, Sprite* popupDim, const WireSetup& setup)
@@ -38,22 +21,23 @@ void WirePopup::build(Layer* scene, Sprite* popupDim, const WireSetup& setup)
     scene_ = scene;
     popupDim_ = popupDim;
     setup_ = &setup;
-    wirePopup = addTo(scene, "wire_popup.png", {384, 512}, 0, 103);
-    wireCloseButton = addTo(wirePopup, "close-button.png", {680, 570}, 1, 104);
-    brokenWire = addTo(wirePopup, "phase3_brokenWire.png", {360, 300}, 1, 103);
+    wirePopup = ToolKit::addSprite(scene, "wire_popup.png", {384, 512}, 103, 0);
+    wireCloseButton = ToolKit::addSprite(wirePopup, "close-button.png", {680, 570}, 104, 1);
+    brokenWire = ToolKit::addSprite(wirePopup, "phase3_brokenWire.png", {360, 300}, 103, 1);
     for (int i = 0; i < 3; ++i) {
-        wirePieces[i] = addTo(wirePopup, "phase3_wirepiece_" + std::to_string(i + 1) + ".png", kPieceAt[i], 1, 0);
+        wirePieces[i] =
+            ToolKit::addSprite(wirePopup, "phase3_wirepiece_" + std::to_string(i + 1) + ".png", kPieceAt[i], 0, 1);
         wirePieces[i]->setVisible(false);
     }
     for (int k = 0; k < 6; ++k) {
-        wireEnds[k] = addTo(wirePopup, "fire.png", kEndAt[k], 3, 0);
+        wireEnds[k] = ToolKit::addSprite(wirePopup, "fire.png", kEndAt[k], 0, 3);
         wireEnds[k]->setVisible(false);
         wireEnds[k]->setTag(0);
     }
-    wireDragParticle = particlesOn(scene, "Blue_Wire.plist", parkedPosition, 1, 2000);
-    wireSpark = particlesOn(wirePopup, "Blue_Wire.plist", {289, 338}, 0.4f, 2000);
-    wireJoinSparkle = particlesOn(wirePopup, "Tool_Completion_Particle.plist", parkedPosition, 1, 2000);
-    wireHand = addTo(scene, "hand.png", parkedPosition, 1, 200);
+    wireDragParticle = ToolKit::addParticles(scene, "Blue_Wire.plist", parkedPosition, 1, 2000);
+    wireSpark = ToolKit::addParticles(wirePopup, "Blue_Wire.plist", {289, 338}, 0.4f, 2000);
+    wireJoinSparkle = ToolKit::addParticles(wirePopup, "Tool_Completion_Particle.plist", parkedPosition, 1, 2000);
+    wireHand = ToolKit::addSprite(scene, "hand.png", parkedPosition, 200, 1);
     wireHand->setScale(designScaleX(), designScaleY());
 }
 

@@ -3,7 +3,6 @@
 #include "cleaning/ToolKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
 #include "services/Globals.h"
 
 namespace plum {
@@ -34,11 +33,13 @@ const BoardSetup kBoard{
     .panelAtClose = true,
 };
 
-const SpraySetup kSpray{
-    .particle = "CleaningSpre.plist",
-    .nozzle = {74, 170},
-    .frames = {"phase3_waterspray1.png", "phase3_waterspray2.png"},
-    .pause = 0.2f,
+const CleaningSetup kCleaning{
+    .spray = {.particle = "CleaningSpre.plist",
+              .nozzle = {74, 170},
+              .frames = {"phase3_waterspray1.png", "phase3_waterspray2.png"},
+              .pause = 0.2f},
+    .finishLine = "AW EVERYTHING IS VERY CLEAN AND TIDY.mp3",
+    .finishDelay = 0.1f,
 };
 
 const WireSetup kWire{
@@ -60,7 +61,7 @@ constexpr Vec2 kNapkinAt[4] = {{256, 371}, {567, 408}, {326, 446}, {726, 489}};
 constexpr Vec2 kSprayAt[3] = {{207, 570}, {619, 488}, {337, 369}};
 constexpr Vec2 kFloorAt[4] = {{609, 264}, {241, 263}, {280, 141}, {585, 160}};
 constexpr Vec2 kBurnerAt[3] = {{323, 632}, {434, 631}, {541, 631}};
-constexpr Rect kWireTarget{702, 576, 10, 10};
+const WireTool kWireTool{.task = 4, .home = kIconAt[4], .target = {702, 576, 10, 10}, .hitSize = {10, 5}};
 constexpr std::array<float, 5> kStoveX{723, 721, 722, 721, 717};
 
 const char* const kToolLines[] = {"VERY GOOD .mp3", "YOU DOING A NICE JOB .mp3", "BEAUTIFUL.mp3", "THAT'S BETTER .mp3"};
@@ -70,24 +71,6 @@ const char* const kWireLines[] = {"CORRECT .mp3", "THAT'S PERFECT .mp3"};
 
 void play(const char* file) { Audio::instance().playEffect(file); }
 
-Sprite* addSprite(Node* parent, const std::string& file, Vec2 at, int z, float scale = 1)
-{
-    auto sprite = Sprite::create(file);
-    sprite->setPosition(at);
-    sprite->setScale(scale);
-    parent->addChild(sprite, z);
-    return sprite.get();
-}
-
-ParticleSystem* addParticles(Node* parent, const std::string& file, Vec2 at, float scale, int z)
-{
-    auto system = ParticleSystem::create(file);
-    system->setPosition(at);
-    system->setScale(scale);
-    system->stopSystem();
-    parent->addChild(system, z);
-    return system.get();
-}
 } // namespace
 
 Handle<Scene> phase3::scene() { return sceneWith<phase3>(); }
@@ -98,6 +81,8 @@ bool phase3::init()
 {
     if (!beginFrame(kSetup))
         return false;
+    useCleaning(kCleaning, &wipes.toolSoundId);
+    useWireTool(kWireTool);
     addSettingPanel();
     writeRunningView();
     addParticleLayers();
@@ -126,15 +111,15 @@ void phase3::onExit()
 
 void phase3::buildTools()
 {
-    toolPanel = addSprite(this, "phase3_pannle.png", {-100, 499}, 0);
+    toolPanel = ToolKit::addSprite(this, "phase3_pannle.png", {-100, 499}, 0);
     ToolKit::slideIn(toolPanel, {77, 499}, 0.5f);
     const float delays[6] = {0, 0.7f, 0.9f, 1.1f, 1.3f, 1.4f};
     for (int k = 1; k <= 5; ++k) {
-        icons[k] = addSprite(this, kIconFiles[k], {k == 5 ? -200.0f : -100.0f, kIconAt[k].y}, 0);
+        icons[k] = ToolKit::addSprite(this, kIconFiles[k], {k == 5 ? -200.0f : -100.0f, kIconAt[k].y}, 0);
         ToolKit::slideIn(icons[k], kIconAt[k], delays[k], k == 1);
     }
     for (int n = 1; n <= 5; ++n)
-        hintBanners[n] = addSprite(this, "phse3_Hint" + std::to_string(n) + ".png", {270, 894}, 0, 0);
+        hintBanners[n] = ToolKit::addSprite(this, "phse3_Hint" + std::to_string(n) + ".png", {270, 894}, 0, 0);
 }
 
 void phase3::buildTargets()
@@ -146,40 +131,40 @@ void phase3::buildTargets()
     for (auto& m : floorMarkers)
         m = ToolKit::addMarker(this, 1);
     wireMarker = ToolKit::addMarker(this, 1);
-    oldStove = addSprite(this, "phase3_broke-thumb.png", {430, 574}, 0);
+    oldStove = ToolKit::addSprite(this, "phase3_broke-thumb.png", {430, 574}, 0);
     for (int k = 0; k < 4; ++k)
         napkinSpots[k] =
-            addSprite(this, k < 2 ? "phase3_napkin_dust_1.png" : "phase3_napkin_dust_2.png", kNapkinAt[k], 0);
+            ToolKit::addSprite(this, k < 2 ? "phase3_napkin_dust_1.png" : "phase3_napkin_dust_2.png", kNapkinAt[k], 0);
     for (int k = 0; k < 3; ++k)
-        spraySpots[k] = addSprite(this, "phase3_injury_1.png", kSprayAt[k], 0);
+        spraySpots[k] = ToolKit::addSprite(this, "phase3_injury_1.png", kSprayAt[k], 0);
     for (int k = 0; k < 4; ++k)
-        floorStains[k] = addSprite(this, "phase3_dust_" + std::to_string(k + 1) + ".png", kFloorAt[k], 0);
-    napkinInHand = addSprite(this, "phase3_napkin-use.png", parkedPosition, 0);
-    sprayInHand = addSprite(this, "phase3_waterspray1.png", parkedPosition, 0);
-    taskDoneBurst = addParticles(this, "clean.plist", {384, 512}, 2, 20);
+        floorStains[k] = ToolKit::addSprite(this, "phase3_dust_" + std::to_string(k + 1) + ".png", kFloorAt[k], 0);
+    napkinInHand = ToolKit::addSprite(this, "phase3_napkin-use.png", parkedPosition, 0);
+    sprayInHand = ToolKit::addSprite(this, "phase3_waterspray1.png", parkedPosition, 0);
+    taskDoneBurst = ToolKit::addParticles(this, "clean.plist", {384, 512}, 2, 20);
     for (int k = 0; k < 3; ++k)
-        burnerFlames[k] = addParticles(this, "fire (2).plist", kBurnerAt[k], 1, 20);
-    floorCleanerInHand = addSprite(this, "phase3_use_floorcleaner.png", parkedPosition, 0);
-    spotBurst = addParticles(this, "clean.plist", {384, 512}, 0.8f, 20);
-    hitArea = addSprite(this, "fire.png", parkedPosition, 0);
+        burnerFlames[k] = ToolKit::addParticles(this, "fire (2).plist", kBurnerAt[k], 1, 20);
+    floorCleanerInHand = ToolKit::addSprite(this, "phase3_use_floorcleaner.png", parkedPosition, 0);
+    spotBurst = ToolKit::addParticles(this, "clean.plist", {384, 512}, 0.8f, 20);
+    hitArea = ToolKit::addSprite(this, "fire.png", parkedPosition, 0);
     hitArea->setScale(10, 5);
     hitArea->setVisible(false);
-    napkinHitArea = addSprite(this, "phase3_napkin-use.png", parkedPosition, 200, 0.7f);
+    napkinHitArea = ToolKit::addSprite(this, "phase3_napkin-use.png", parkedPosition, 200, 0.7f);
     napkinHitArea->setVisible(false);
 }
 
 void phase3::buildPanel()
 {
-    panel.setPanel(addSprite(this, "phase3_right_panel.png", {ChoicePanel::kParkedX, 506}, 2));
+    panel.setPanel(ToolKit::addSprite(this, "phase3_right_panel.png", {ChoicePanel::kParkedX, 506}, 2));
     std::array<Node*, 5> column{};
     for (int k = 1; k <= 5; ++k) {
-        stoveThumbs[k] = addSprite(this, "phase3_stove_thumb" + std::to_string(k) + ".png",
-                                   {ChoicePanel::kParkedX, ChoicePanel::kChoiceY[k]}, 2);
+        stoveThumbs[k] = ToolKit::addSprite(this, "phase3_stove_thumb" + std::to_string(k) + ".png",
+                                            {ChoicePanel::kParkedX, ChoicePanel::kChoiceY[k]}, 2);
         column[k - 1] = stoveThumbs[k];
     }
     panel.addSet(column, kStoveX);
     for (int k = 1; k <= 5; ++k)
-        stovePictures[k] = addSprite(stoveThumbs[k], "phase3_stove" + std::to_string(k) + ".png", {}, 0, 0);
+        stovePictures[k] = ToolKit::addSprite(stoveThumbs[k], "phase3_stove" + std::to_string(k) + ".png", {}, 0, 0);
 }
 
 void phase3::buildWire()
@@ -270,72 +255,23 @@ void phase3::pick(int task)
         wipes.take(task);
 }
 
-void phase3::onTouchesMoved(Touch* touch, Event*)
+void phase3::moveTool()
 {
-    touchLocation = toLayer(touch);
-    if (selectedTool >= 1 && selectedTool <= 4) {
-        if (Setting3)
-            Setting3->HideSettingPanel();
-        backArrow->setVisible(false);
-        nextArrow->setVisible(false);
-    }
     switch (selectedTool) {
     case 1:
-        wipes.napkinMove();
-        break;
+        return wipes.napkinMove();
     case 2:
-        wipes.sprayMove();
-        break;
+        return wipes.sprayMove();
     case 3:
-        wipes.floorMove();
-        break;
+        return wipes.floorMove();
     case 4:
-        dragWire();
-        break;
+        return dragWire();
     default:
-        break;
+        return;
     }
-    if (wire.anyHeld()) {
-        if (Setting3)
-            Setting3->HideSettingPanel();
-        backArrow->setVisible(false);
-        nextArrow->setVisible(false);
-    }
-    wire.dragTests(touch->getLocation(), touchLocation);
-}
-
-void phase3::onTouchesEnded(Touch* touch, Event*)
-{
-    touchLocation = toLayer(touch);
-    if (!popupOpen() && Setting3)
-        Setting3->ShowSettingPanel();
-    backArrow->setVisible(true);
-    nextArrow->setVisible(true);
-    hitArea->setScaleY(5);
-    wire.letGo(touchLocation);
-    log("Vec2(POSX*%2.0f,POSY*%2.0f)", touchLocation.x, touchLocation.y);
-    releaseTool();
-    wire.releaseEnds();
 }
 
 // Tool rules.
-
-void phase3::dragWire()
-{
-    Sprite* icon = icons[4];
-    icon->stopAllActions();
-    icon->setPosition(touchLocation + Vec2{0, 80});
-    icon->setLocalZOrder(10);
-    if (!icon->getBoundingBox().intersects(kWireTarget))
-        return;
-    ToolKit::park(wireMarker);
-    selectedTool = 0;
-    if (Setting3)
-        Setting3->HideSettingPanel();
-    wire.open();
-    icon->runAction(moveTo(0.2f, kIconAt[4]));
-    ToolKit::showAndWiggle(icon, 0.2f);
-}
 
 void phase3::taskFinished(int task, Node* tool)
 {
@@ -358,12 +294,8 @@ void phase3::releaseTool()
     selectedTool = 0;
     ToolKit::hideBanner(hintBanners[kBannerOfTask[tool]]);
     ToolKit::slowCooldown(icons[tool]);
-    if (tool == 4) {
-        ToolKit::park(wireMarker);
-        icons[4]->setLocalZOrder(0);
-        icons[4]->runAction(moveTo(0.2f, kIconAt[4]));
-        return ToolKit::showAndWiggle(icons[4], 0.2f);
-    }
+    if (tool == 4)
+        return wireHome();
     wipes.release(tool);
 }
 
@@ -374,42 +306,6 @@ void phase3::panel_action() { panel.slideIn(0); }
 void phase3::panel_hide() { panel.putAway(); }
 
 // Rules of the phase.
-
-void phase3::Random_effect(float)
-{
-    lastPulse = static_cast<int>(arc4random() % 5) + 1;
-    if (!taskDone[lastPulse])
-        ToolKit::attentionPulse(icons[lastPulse]);
-}
-
-void phase3::Final_chekc(float)
-{
-    for (int k = 1; k <= 5; ++k)
-        if (!taskDone[k])
-            return;
-    if (!stoves.quiet())
-        return;
-    Audio::instance().stopAllEffects();
-    stoves.stopGas(true); // stopped with the rest
-    particleLayers[2]->ShowParticle(true, {384, 512}, 0.1f);
-    play("AW EVERYTHING IS VERY CLEAN AND TIDY.mp3");
-    unschedule(&phase3::Final_chekc);
-    nextArrow->runAction(repeatForever(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())})));
-}
-
-void phase3::random_spark(float) { wire.random_spark(); }
-
-void phase3::Spray_animation_move(float)
-{
-    sprayLoop.start(sprayInHand, kSpray, [this] { spray_action(); });
-}
-
-void phase3::spray_action()
-{
-    if (!spraySilenced)
-        wipes.toolSoundId = Audio::instance().playEffect("Spray.mp3");
-    sprayLoop.restartMist();
-}
 
 void phase3::tool_vocal(float)
 {

@@ -34,11 +34,13 @@ const BoardSetup kBoard{
     .panelAtClose = false,
 };
 
-const SpraySetup kSpray{
-    .particle = "spray.plist",
-    .nozzle = {7, 130},
-    .frames = {"phase7_usespray1.png", "phase7_usespray2.png"},
-    .pause = 0.2f,
+const CleaningSetup kCleaning{
+    .spray = {.particle = "spray.plist",
+              .nozzle = {7, 130},
+              .frames = {"phase7_usespray1.png", "phase7_usespray2.png"},
+              .pause = 0.2f},
+    .finishLine = nullptr,
+    .finishDelay = 0.1f,
 };
 
 const WireSetup kWire{
@@ -57,7 +59,7 @@ const char* const kIconFiles[6] = {nullptr,
 constexpr Vec2 kIconAt[6] = {{}, {55, 728}, {67, 611}, {68, 498}, {62, 379}, {59, 260}};
 constexpr Vec2 kDirtAt[4] = {{451, 634}, {250, 518}, {639, 426}, {261, 215}};
 constexpr Vec2 kFireAt{432, 283};
-constexpr Rect kWireTarget{440, 528, 10, 10};
+const WireTool kWireTool{.task = 2, .home = kIconAt[2], .target = {440, 528, 10, 10}, .hitSize = {7, 5}};
 constexpr std::array<float, 5> kButtonX{708, 708, 708, 708, 708};
 
 const char* const kToolLines[] = {"WELL DONE .mp3", "GREAT GOING .mp3", "VERY NICE .mp3"};
@@ -65,25 +67,6 @@ const char* const kWireLines[] = {"THAT'S CORRECT .mp3", "THAT'S PERFECT .mp3"};
 
 void play(const char* file) { Audio::instance().playEffect(file); }
 
-Sprite* addSprite(Node* parent, const std::string& file, Vec2 at, int z, float scale = 1)
-{
-    auto sprite = Sprite::create(file);
-    sprite->setPosition(at);
-    sprite->setScale(scale);
-    parent->addChild(sprite, z);
-    return sprite.get();
-}
-
-ParticleSystem* addParticles(Node* parent, const std::string& file, Vec2 at, float scale, int z, bool running)
-{
-    auto system = ParticleSystem::create(file);
-    system->setPosition(at);
-    system->setScale(scale);
-    if (!running)
-        system->stopSystem();
-    parent->addChild(system, z);
-    return system.get();
-}
 } // namespace
 
 Handle<Scene> phase7::scene() { return sceneWith<phase7>(); }
@@ -94,6 +77,8 @@ bool phase7::init()
 {
     if (!beginFrame(kSetup))
         return false;
+    useCleaning(kCleaning, &toolSoundId);
+    useWireTool(kWireTool);
     addParticleLayers();
     schedule(&phase7::Random_effect, 0.5f);
     schedule(&phase7::Final_chekc, 0.1f);
@@ -123,41 +108,42 @@ void phase7::onExit()
 
 void phase7::buildTools()
 {
-    sprayDoneBurst = addParticles(this, "clean.plist", {384, 512}, 2, 20, false);
-    spotBurst = addParticles(this, "clean.plist", {384, 512}, 0.8f, 20, false);
-    modelSparkle = addParticles(this, "Tool_Completion_Particle.plist", {447, 512}, 2, 20, false);
-    patternSparkle = addParticles(this, "Tool_Completion_Particle.plist", {447, 512}, 2, 20, false);
-    fireParticle = addParticles(this, "fire (2).plist", kFireAt, 0.7f, 9, true);
-    Sprite* shelf = addSprite(this, "phase3_pannle.png", {-100, 499}, 0);
+    sprayDoneBurst = ToolKit::addParticles(this, "clean.plist", {384, 512}, 2, 20);
+    spotBurst = ToolKit::addParticles(this, "clean.plist", {384, 512}, 0.8f, 20);
+    modelSparkle = ToolKit::addParticles(this, "Tool_Completion_Particle.plist", {447, 512}, 2, 20);
+    patternSparkle = ToolKit::addParticles(this, "Tool_Completion_Particle.plist", {447, 512}, 2, 20);
+    fireParticle = ToolKit::addParticles(this, "fire (2).plist", kFireAt, 0.7f, 9, true);
+    Sprite* shelf = ToolKit::addSprite(this, "phase3_pannle.png", {-100, 499}, 0);
     ToolKit::slideIn(shelf, {77, 499}, 0.5f);
     const float delays[6] = {0, 0.7f, 0.9f, 1.1f, 1.3f, 1.4f};
     for (int k = 1; k <= 5; ++k) {
-        icons[k] = addSprite(this, kIconFiles[k], {-100, kIconAt[k].y}, 0);
+        icons[k] = ToolKit::addSprite(this, kIconFiles[k], {-100, kIconAt[k].y}, 0);
         ToolKit::slideIn(icons[k], kIconAt[k], delays[k], k == 1);
     }
 }
 
 void phase7::buildOven()
 {
-    oven = addSprite(this, "phase7_oven2.png", {434, 396}, 0);
-    addSprite(oven, "phase7_timer.png", {256, 356}, 1);
-    addSprite(oven, "phase7_shedow.png", {261, 278}, -1);
-    addSprite(oven, "phase7fire.png", {267, 435}, 2);
-    ovenWire = addSprite(oven, "phase7_wire1.png", {271, 422}, 2);
+    oven = ToolKit::addSprite(this, "phase7_oven2.png", {434, 396}, 0);
+    ToolKit::addSprite(oven, "phase7_timer.png", {256, 356}, 1);
+    ToolKit::addSprite(oven, "phase7_shedow.png", {261, 278}, -1);
+    ToolKit::addSprite(oven, "phase7fire.png", {267, 435}, 2);
+    ovenWire = ToolKit::addSprite(oven, "phase7_wire1.png", {271, 422}, 2);
     for (int k = 0; k < 4; ++k)
-        dirtSpots[k] = addSprite(this, "phase7_spraydirt_" + std::to_string(k + 1) + ".png", kDirtAt[k], 0);
+        dirtSpots[k] = ToolKit::addSprite(this, "phase7_spraydirt_" + std::to_string(k + 1) + ".png", kDirtAt[k], 0);
     for (int k = 1; k <= 6; ++k)
         hintMarkers[k] = ToolKit::addMarker(this, 1);
-    hitArea = addSprite(this, "fire.png", parkedPosition, 0);
+    wireMarker = hintMarkers[5];
+    hitArea = ToolKit::addSprite(this, "fire.png", parkedPosition, 0);
     hitArea->setScale(5, 7);
     hitArea->setVisible(false);
-    sprayInHand = addSprite(this, "phase7_usespray1.png", parkedPosition, 0);
+    sprayInHand = ToolKit::addSprite(this, "phase7_usespray1.png", parkedPosition, 0);
     sprayInHand->runAction(repeatForever(sequence(
         {animate({"phase7_usespray1.png", "phase7_usespray2.png", "phase7_usespray1.png"}, 0.2f), delayTime(0.2f)})));
-    extinguisherInHand = addSprite(this, "phase7_useexhauster.png", parkedPosition, 0);
-    addParticles(extinguisherInHand, "Gas.plist", {-30, 100}, 1, 20, true);
+    extinguisherInHand = ToolKit::addSprite(this, "phase7_useexhauster.png", parkedPosition, 0);
+    ToolKit::addParticles(extinguisherInHand, "Gas.plist", {-30, 100}, 1, 20, true);
     for (int n = 1; n <= 3; ++n)
-        hintBanners[n] = addSprite(this, "phase7_hint" + std::to_string(n) + ".png", {270, 894}, 0, 0);
+        hintBanners[n] = ToolKit::addSprite(this, "phase7_hint" + std::to_string(n) + ".png", {270, 894}, 0, 0);
 }
 
 void phase7::buildWire()
@@ -178,7 +164,7 @@ void phase7::buildWire()
 
 void phase7::buildChoices()
 {
-    Sprite* right = addSprite(this, "phase3_right_panel.png", {ChoicePanel::kParkedX, 506}, 0);
+    Sprite* right = ToolKit::addSprite(this, "phase3_right_panel.png", {ChoicePanel::kParkedX, 506}, 0);
     right->setScale(designScaleX(), designScaleY());
     panel.setPanel(right);
     for (int set = 0; set < 2; ++set) {
@@ -199,10 +185,10 @@ void phase7::buildChoices()
     }
     for (int n = 1; n <= 5; ++n) {
         Vec2 at = ovenModelMenus[n]->getPosition();
-        ovenModelPictures[n] = addSprite(this, "phase7_Ovenobejct" + std::to_string(n) + ".png", at, 0, 0);
-        patternPictures[n] = addSprite(this, "phase7_pattern" + std::to_string(n) + ".png", at, 0, 0);
+        ovenModelPictures[n] = ToolKit::addSprite(this, "phase7_Ovenobejct" + std::to_string(n) + ".png", at, 0, 0);
+        patternPictures[n] = ToolKit::addSprite(this, "phase7_pattern" + std::to_string(n) + ".png", at, 0, 0);
     }
-    patternOverlay = addSprite(this, "phase7_pattern1.png", {435, 399}, 0);
+    patternOverlay = ToolKit::addSprite(this, "phase7_pattern1.png", {435, 399}, 0);
     patternOverlay->setVisible(false);
 }
 
@@ -276,42 +262,14 @@ void phase7::pick(int task)
     }
 }
 
-void phase7::onTouchesMoved(Touch* touch, Event*)
+void phase7::moveTool()
 {
-    touchLocation = toLayer(touch);
-    if (selectedTool == 1 || selectedTool == 2 || selectedTool == 5) {
-        if (Setting7)
-            Setting7->HideSettingPanel();
-        backArrow->setVisible(false);
-        nextArrow->setVisible(false);
-    }
     if (selectedTool == 1)
         dragSpray();
     else if (selectedTool == 2)
         dragWire();
     if (selectedTool == 5)
         fire.move();
-    if (wire.anyHeld()) {
-        if (Setting7)
-            Setting7->HideSettingPanel();
-        backArrow->setVisible(false);
-        nextArrow->setVisible(false);
-    }
-    wire.dragTests(touch->getLocation(), touchLocation);
-}
-
-void phase7::onTouchesEnded(Touch* touch, Event*)
-{
-    touchLocation = toLayer(touch);
-    if (!popupOpen() && Setting7)
-        Setting7->ShowSettingPanel();
-    backArrow->setVisible(true);
-    nextArrow->setVisible(true);
-    hitArea->setScale(7, 5);
-    log("Vec2(POSX*%2.0f,POSY*%2.0f)", touchLocation.x, touchLocation.y);
-    wire.letGo(touchLocation);
-    releaseTool();
-    wire.releaseEnds();
 }
 
 // Tool rules.
@@ -351,21 +309,6 @@ void phase7::dragSpray()
     }
 }
 
-void phase7::dragWire()
-{
-    Sprite* icon = icons[2];
-    icon->stopAllActions();
-    icon->setPosition(touchLocation + Vec2{0, 80});
-    icon->setLocalZOrder(10);
-    if (!icon->getBoundingBox().intersects(kWireTarget))
-        return;
-    ToolKit::park(hintMarkers[5]);
-    selectedTool = 0;
-    wire.open();
-    icon->runAction(moveTo(0.2f, kIconAt[2]));
-    ToolKit::showAndWiggle(icon, 0.2f);
-}
-
 void phase7::releaseTool()
 {
     int tool = selectedTool;
@@ -375,10 +318,7 @@ void phase7::releaseTool()
     ToolKit::slowCooldown(icons[tool]);
     if (tool == 2) {
         ToolKit::hideBanner(hintBanners[2]);
-        ToolKit::park(hintMarkers[5]);
-        icons[2]->setLocalZOrder(0);
-        icons[2]->runAction(moveTo(0.2f, kIconAt[2]));
-        return ToolKit::showAndWiggle(icons[2], 0.2f);
+        return wireHome();
     }
     if (tool == 1) {
         Audio::instance().stopEffect(toolSoundId);
@@ -416,39 +356,6 @@ void phase7::Menu_Action2(Ref* sender)
 }
 
 // Rules of the phase.
-
-void phase7::Random_effect(float)
-{
-    lastPulse = static_cast<int>(arc4random() % 5) + 1;
-    if (!taskDone[lastPulse])
-        ToolKit::attentionPulse(icons[lastPulse]);
-}
-
-void phase7::Final_chekc(float)
-{
-    for (int k = 1; k <= 5; ++k)
-        if (!taskDone[k])
-            return;
-    Audio::instance().stopAllEffects();
-    fire.stopHiss(true);
-    particleLayers[2]->ShowParticle(true, {384, 512}, 0.1f);
-    unschedule(&phase7::Final_chekc);
-    nextArrow->runAction(repeatForever(sequence({scaleTo(0.2f, 1.1f * designScale()), scaleTo(0.2f, designScale())})));
-}
-
-void phase7::random_spark(float) { wire.random_spark(); }
-
-void phase7::Spray_animation_move(float)
-{
-    sprayLoop.start(sprayInHand, kSpray, [this] { spray_action(); });
-}
-
-void phase7::spray_action()
-{
-    if (!spraySilenced)
-        toolSoundId = Audio::instance().playEffect("Spray.mp3");
-    sprayLoop.restartMist();
-}
 
 void phase7::tool_vocal(float)
 {

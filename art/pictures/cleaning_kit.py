@@ -613,11 +613,25 @@ def bubble():
 
 
 def mist():
+    # A sky-blue puff with a few droplets ringed in blue: plain white vanishes on the cream
+    # walls and white tiles the sprays are used on.
     doc = Doc(32, 32)
     fill = doc.radial(
-        [(0, p.WHITE, 0.95), (0.6, p.tint(p.SKY, 0.7), 0.6), (1, p.tint(p.SKY, 0.7), 0)]
+        [(0, p.tint(p.SKY, 0.55), 0.85), (0.55, p.SKY, 0.55), (1, p.SKY, 0)]
     )
     doc.add(el("circle", cx="16", cy="16", r="16", fill=fill))
+    for cx, cy, r in ((10, 11, 2.6), (21, 9, 2.0), (19, 21, 2.8), (9, 22, 1.8)):
+        doc.add(
+            el(
+                "circle",
+                cx=str(cx),
+                cy=str(cy),
+                r=str(r),
+                fill=p.WHITE,
+                stroke=p.BLUE,
+                **{"stroke-width": "1.1"},
+            )
+        )
     return doc
 
 
@@ -657,8 +671,8 @@ SPRAY = {
     "sizeStart": 14.0,
     "sizeEnd": 46.0,
     "sizeEndSpread": 10.0,
-    "colourStart": [1.0, 1.0, 1.0, 0.9],
-    "colourEnd": [0.8, 0.95, 1.0, 0.0],
+    "colourStart": [1.0, 1.0, 1.0, 1.0],
+    "colourEnd": [0.9, 0.97, 1.0, 0.0],
 }
 # Glitter about 250 across round a new cap.
 SPARKLE = {

@@ -447,7 +447,7 @@ def splash():
 
 
 # colour of each floor spill, and what floats in it
-PUDDLES = {1: MUD, 2: p.ORANGE, 3: "#c8a93a", 4: p.WHITE}
+PUDDLES = {1: MUD, 2: p.ORANGE, 3: "#c8a93a", 4: "#fbfdff"}
 
 
 def puddle_bits(doc, n):
@@ -503,25 +503,27 @@ def puddle_bits(doc, n):
 
 
 def puddle(n):
-    """A spill on the floor: a splat with flung drops, a shine and what it holds."""
+    """A spill on the floor: a splat ringed in the game's outline, with its shadow, flung
+    drops, the window's shine and what it holds."""
     doc = Doc(130, 70)
     colour = PUDDLES[n]
-    edge = p.shade(colour, 0.35) if n != 4 else "#b9cad6"
-    doc.add(flat(ellipse(64, 42, 50, 18), p.shade(colour, 0.3), opacity="0.25"))
+    dark = p.shade(colour, 0.18) if n != 4 else "#cfe0ee"
+    doc.add(flat(ellipse(64, 44, 52, 19), p.shade(p.WOOD, 0.35), opacity="0.35"))
     doc.add(
         shaded(
             doc,
-            splat(62, 36, 46, 22, 20 + n, spikes=6, reach=0.12, dip=(0.84, 0.92)),
+            splat(62, 36, 46, 22, 20 + n, spikes=7, reach=0.14, dip=(0.9, 0.98)),
             colour,
-            dark=p.shade(colour, 0.15),
-            depth=5,
-            glossy=0,
-            width=2.5,
-            stroke=edge,
+            dark=dark,
+            depth=7,
+            glossy=0.3,
+            width=3.5,
+            stroke=p.tint(p.OUTLINE, 0.15),
         )
     )
     doc.add(puddle_bits(doc, n))
-    doc.add(flat(ellipse(46, 28, 14, 4), p.WHITE, opacity="0.6"))
+    for x, y, rx, ry in ((40, 26, 12, 3.5), (60, 23, 5, 2.5)):  # the window's shine
+        doc.add(flat(ellipse(x, y, rx, ry), p.WHITE, opacity="0.85"))
     doc.add(
         drops(doc, colour, [(118, 20, 4.5), (10, 58, 4), (122, 54, 3), (16, 14, 2.5)])
     )
@@ -678,25 +680,25 @@ def suds():
     return doc
 
 
-# An endless rising flame about 90 wide at scale 1.
+# An endless rising flame about 90 wide at scale 1. Drawn over, not added: added light
+# vanishes on the white of the extinguisher's jet and the pale stove tops.
 FLAME = {
     "texture": "particle_flame.png",
     "emitFor": -1.0,
-    "capacity": 40,
-    "rate": 50.0,
-    "life": 0.6,
+    "capacity": 64,
+    "rate": 80.0,
+    "life": 0.75,
     "lifeSpread": 0.15,
     "direction": 90.0,
     "directionSpread": 10.0,
-    "speed": 70.0,
+    "speed": 85.0,
     "speedSpread": 20.0,
-    "spawnSpread": [30.0, 3.0],
-    "sizeStart": 34.0,
+    "spawnSpread": [32.0, 3.0],
+    "sizeStart": 50.0,
     "sizeStartSpread": 6.0,
-    "sizeEnd": 12.0,
-    "colourStart": [1.0, 0.95, 0.8, 1.0],
-    "colourEnd": [1.0, 0.5, 0.2, 0.0],
-    "additive": True,
+    "sizeEnd": 14.0,
+    "colourStart": [1.0, 1.0, 1.0, 1.0],
+    "colourEnd": [1.0, 0.55, 0.35, 0.0],
 }
 # A 0.5 s puff of dust and suds round the mop.
 DUST = {

@@ -542,7 +542,7 @@ GAS = {
     "life": 0.6, "lifeSpread": 0.1, "direction": 180.0, "directionSpread": 8.0,
     "speed": 420.0, "speedSpread": 40.0, "spawnSpread": [2.0, 3.0],
     "sizeStart": 16.0, "sizeEnd": 70.0, "sizeEndSpread": 12.0,
-    "colourStart": [1.0, 1.0, 1.0, 0.95], "colourEnd": [0.9, 0.95, 1.0, 0.0],
+    "colourStart": [1.0, 1.0, 1.0, 0.6], "colourEnd": [0.9, 0.95, 1.0, 0.0],
 }  # fmt: skip
 
 
