@@ -1,5 +1,6 @@
 #include "cleaning/OvenChoices.h"
 
+#include "cleaning/ToolKit.h"
 #include "cleaning/phase7.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
@@ -27,7 +28,38 @@ void fly(Sprite* picture, Node* button)
     picture->runAction(
         sequence({spawn({moveTo(0.5f, {434, 396}), scaleTo(0.5f, designScale())}), place(home), scaleTo(0, 0.0f)}));
 }
+constexpr std::array<float, 5> kButtonX{708, 708, 708, 708, 708};
 } // namespace
+
+void OvenChoices::build()
+{
+    Sprite* right = ToolKit::addSprite(&s, "phase3_right_panel.png", {ChoicePanel::kParkedX, 506}, 0);
+    right->setScale(designScaleX(), designScaleY());
+    s.panel.setPanel(right);
+    for (int set = 0; set < 2; ++set) {
+        std::array<Node*, 5> column{};
+        for (int n = 1; n <= 5; ++n) {
+            std::string file = (set == 0 ? "phase7_Oventhumb" : "phase7_patternthumb") + std::to_string(n) + ".png";
+            auto item = MenuItemImage::create(
+                file, file, [this, set](Ref* sender) { set == 0 ? s.Menu_Action1(sender) : s.Menu_Action2(sender); });
+            item->setTag(1000 + n);
+            auto menu = Menu::createWithItems({item});
+            menu->setPosition(ChoicePanel::kParkedX, ChoicePanel::kChoiceY[n]);
+            s.addChild(menu, 0);
+            column[n - 1] = menu.get();
+            (set == 0 ? s.ovenModelButtons : s.patternButtons)[n] = item.get();
+            (set == 0 ? s.ovenModelMenus : s.patternMenus)[n] = menu.get();
+        }
+        s.panel.addSet(column, kButtonX);
+    }
+    for (int n = 1; n <= 5; ++n) {
+        Vec2 at = s.ovenModelMenus[n]->getPosition();
+        s.ovenModelPictures[n] = ToolKit::addSprite(&s, "phase7_Ovenobejct" + std::to_string(n) + ".png", at, 0, 0);
+        s.patternPictures[n] = ToolKit::addSprite(&s, "phase7_pattern" + std::to_string(n) + ".png", at, 0, 0);
+    }
+    s.patternOverlay = ToolKit::addSprite(&s, "phase7_pattern1.png", {435, 399}, 0);
+    s.patternOverlay->setVisible(false);
+}
 
 void OvenChoices::once(void (OvenChoices::*timer)(float), float delay)
 {

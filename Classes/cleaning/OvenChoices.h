@@ -10,6 +10,10 @@ class OvenChoices {
 public:
     explicit OvenChoices(phase7& scene) : s(scene) {}
 
+    // The right-hand panel with its two columns of buttons, models and patterns, and the
+    // pictures that fly from them.
+    void build();
+
     // Model n (1..5) tapped: shown on the oven, or taken off when it is the one shown.
     void pickModel(int n);
     // Pattern n (1..5) tapped: laid over the oven.

@@ -60,7 +60,6 @@ constexpr Vec2 kIconAt[6] = {{}, {55, 728}, {67, 611}, {68, 498}, {62, 379}, {59
 constexpr Vec2 kDirtAt[4] = {{451, 634}, {250, 518}, {639, 426}, {261, 215}};
 constexpr Vec2 kFireAt{432, 283};
 const WireTool kWireTool{.task = 2, .home = kIconAt[2], .target = {440, 528, 10, 10}, .hitSize = {7, 5}};
-constexpr std::array<float, 5> kButtonX{708, 708, 708, 708, 708};
 
 const char* const kToolLines[] = {"WELL DONE .mp3", "GREAT GOING .mp3", "VERY NICE .mp3"};
 const char* const kWireLines[] = {"THAT'S CORRECT .mp3", "THAT'S PERFECT .mp3"};
@@ -93,7 +92,7 @@ bool phase7::init()
     buildOven();
     board.build(this, kBoard);
     buildWire();
-    buildChoices();
+    choices.build();
     endFrame();
     return true;
 }
@@ -162,36 +161,6 @@ void phase7::buildWire()
     wire.onClosed = [this] { hintBanners[2]->setVisible(false); };
 }
 
-void phase7::buildChoices()
-{
-    Sprite* right = ToolKit::addSprite(this, "phase3_right_panel.png", {ChoicePanel::kParkedX, 506}, 0);
-    right->setScale(designScaleX(), designScaleY());
-    panel.setPanel(right);
-    for (int set = 0; set < 2; ++set) {
-        std::array<Node*, 5> column{};
-        for (int n = 1; n <= 5; ++n) {
-            std::string file = (set == 0 ? "phase7_Oventhumb" : "phase7_patternthumb") + std::to_string(n) + ".png";
-            auto item = MenuItemImage::create(
-                file, file, [this, set](Ref* sender) { set == 0 ? Menu_Action1(sender) : Menu_Action2(sender); });
-            item->setTag(1000 + n);
-            auto menu = Menu::createWithItems({item});
-            menu->setPosition(ChoicePanel::kParkedX, ChoicePanel::kChoiceY[n]);
-            addChild(menu, 0);
-            column[n - 1] = menu.get();
-            (set == 0 ? ovenModelButtons : patternButtons)[n] = item.get();
-            (set == 0 ? ovenModelMenus : patternMenus)[n] = menu.get();
-        }
-        panel.addSet(column, kButtonX);
-    }
-    for (int n = 1; n <= 5; ++n) {
-        Vec2 at = ovenModelMenus[n]->getPosition();
-        ovenModelPictures[n] = ToolKit::addSprite(this, "phase7_Ovenobejct" + std::to_string(n) + ".png", at, 0, 0);
-        patternPictures[n] = ToolKit::addSprite(this, "phase7_pattern" + std::to_string(n) + ".png", at, 0, 0);
-    }
-    patternOverlay = ToolKit::addSprite(this, "phase7_pattern1.png", {435, 399}, 0);
-    patternOverlay->setVisible(false);
-}
-
 // Touch routing.
 
 // While the spray, the wire or the extinguisher is in hand another finger takes up no tool
@@ -248,13 +217,7 @@ void phase7::pick(int task)
     Hide_panel();
     play("tap button.mp3");
     if (task == 1) {
-        spraySilenced = 0;
-        scheduleOnce(&phase7::Spray_animation_move, 0.1f);
-        icons[1]->setVisible(false);
-        sprayInHand->setVisible(true);
-        sprayInHand->setPosition(touchLocation);
-        for (int k = 0; k < 4; ++k)
-            ToolKit::placeMarker(hintMarkers[k + 1], dirtSpots[k]->getPosition());
+        spray.take();
     } else if (task == 2) {
         ToolKit::placeMarker(hintMarkers[5], {441, 535});
     } else {
@@ -265,7 +228,7 @@ void phase7::pick(int task)
 void phase7::moveTool()
 {
     if (selectedTool == 1)
-        dragSpray();
+        spray.move();
     else if (selectedTool == 2)
         dragWire();
     if (selectedTool == 5)
@@ -273,41 +236,6 @@ void phase7::moveTool()
 }
 
 // Tool rules.
-
-void phase7::dragSpray()
-{
-    sprayInHand->setLocalZOrder(10);
-    sprayInHand->setPosition(touchLocation + Vec2{0, 100});
-    hitArea->setPosition(touchLocation + Vec2{-80, 148});
-    for (int k = 0; k < 4; ++k) {
-        Sprite* spot = dirtSpots[k];
-        if (!hitArea->getBoundingBox().intersects(spot->getBoundingBox()))
-            continue;
-        ToolKit::park(hintMarkers[k + 1]);
-        if (spot->getOpacity() > 1)
-            spot->setOpacity(spot->getOpacity() - 5);
-        if (spot->getOpacity() != 0)
-            continue;
-        ToolKit::retireMarker(hintMarkers[k + 1]);
-        spotBurst->setPosition(spot->getPosition());
-        spotBurst->resetSystem();
-        play("particle 1.mp3");
-        ++sprayCleared;
-        spot->setOpacity(1);
-        if (sprayCleared == 4) {
-            spraySilenced = 1;
-            scheduleOnce(&phase7::tool_vocal, 0.1f);
-            sprayDoneBurst->resetSystem();
-            Audio::instance().stopAllEffects();
-            particleLayers[0]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
-            taskDone[1] = true;
-            ToolKit::hideBanner(hintBanners[1]);
-            selectedTool = 0;
-            ToolKit::homeAndWiggle(sprayInHand, icons[1]);
-            return;
-        }
-    }
-}
 
 void phase7::releaseTool()
 {
@@ -320,16 +248,8 @@ void phase7::releaseTool()
         ToolKit::hideBanner(hintBanners[2]);
         return wireHome();
     }
-    if (tool == 1) {
-        Audio::instance().stopEffect(toolSoundId);
-        ToolKit::hideBanner(hintBanners[1]);
-        for (int k = 1; k <= 4; ++k)
-            ToolKit::park(hintMarkers[k]);
-        spraySilenced = 1;
-        unschedule(&phase7::Spray_animation_move);
-        sprayInHand->setLocalZOrder(0);
-        return ToolKit::homeAndWiggle(sprayInHand, icons[1]);
-    }
+    if (tool == 1)
+        return spray.release();
     fire.release();
 }
 

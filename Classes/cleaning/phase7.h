@@ -6,6 +6,7 @@
 
 #include "cleaning/OvenChoices.h"
 #include "cleaning/OvenFire.h"
+#include "cleaning/OvenSpray.h"
 #include "cleaning/RepairScene.h"
 #include "engine/input/Menu.h"
 
@@ -44,8 +45,8 @@ public:
     std::array<engine::Sprite*, 6> ovenModelPictures{}, patternPictures{};
     OvenFire fire{*this};
     OvenChoices choices{*this};
+    OvenSpray spray{*this};
 
-    int sprayCleared = 0;
     unsigned toolSoundId = 0;
     int lastToolLine = 0;
 
@@ -58,12 +59,10 @@ protected:
 private:
     void buildTools();
     void buildOven();
-    void buildChoices();
     void buildWire();
     bool pickGate(int task) const;
     void routeBegan(engine::Touch* touch);
     void pick(int task);
-    void dragSpray();
 };
 
 } // namespace plum
