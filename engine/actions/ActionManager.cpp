@@ -17,17 +17,6 @@ Action* ActionManager::add(Handle<Action> action, Node* target, bool paused)
     return action.get();
 }
 
-void ActionManager::remove(Action* action)
-{
-    for (auto& e : entries_)
-        if (e.action.get() == action && !e.dead) {
-            e.dead = true;
-            e.action->stop();
-        }
-    if (!updating_)
-        sweep();
-}
-
 void ActionManager::removeByTag(int tag, const Node* target)
 {
     for (auto& e : entries_)

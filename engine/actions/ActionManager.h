@@ -10,7 +10,7 @@ namespace engine {
 class ActionManager {
 public:
     Action* add(Handle<Action> action, Node* target, bool paused);
-    void remove(Action* action);
+
     void removeByTag(int tag, const Node* target);
     void removeAll(const void* target);
     Action* byTag(int tag, const Node* target) const;

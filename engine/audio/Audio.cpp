@@ -215,8 +215,6 @@ void Audio::playBackgroundMusic(const std::string& file, bool loop)
         report(file, true);
 }
 
-void Audio::stopBackgroundMusic() { device_->stopMusic(); }
-
 void Audio::setBackgroundMusicVolume(float volume)
 {
     musicVolume_ = unitRange(volume);

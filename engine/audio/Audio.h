@@ -34,7 +34,6 @@ public:
 
     // Replaces the music (a `music` event); a loop plays until it is stopped.
     void playBackgroundMusic(const std::string& file, bool loop = false);
-    void stopBackgroundMusic();
     // 0 to 1 (a `volume` event named "music"); the music plays on at 0.
     void setBackgroundMusicVolume(float volume);
     float getBackgroundMusicVolume() const { return musicVolume_; }

@@ -26,7 +26,6 @@ public:
     unsigned framebuffer(const Texture& texture) const;
     // Called before a texture's storage goes (the renderer draws what still uses it).
     std::function<void(const Texture&)> beforeRelease;
-    int maxSize() const { return maxSize_; }
     // Textures that hold device storage now.
     size_t count() const { return known_.size(); }
 

@@ -25,12 +25,6 @@ std::string Files::assetPath(const std::string& name) const
     return assetRoot_ + "/" + name;
 }
 
-bool Files::assetExists(const std::string& name) const
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(assetPath(name), error);
-}
-
 std::optional<std::string> Files::readAsset(const std::string& name, size_t limit) const
 {
     return readFile(assetPath(name), limit);

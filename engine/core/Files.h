@@ -10,13 +10,11 @@ public:
     static Files& instance();
 
     void setAssetRoot(std::string folder) { assetRoot_ = std::move(folder); }
-    const std::string& assetRoot() const { return assetRoot_; }
     // Ends with a slash, as the game appends file names to it.
     void setWritablePath(std::string folder);
     const std::string& writablePath() const { return writablePath_; }
 
     std::string assetPath(const std::string& name) const;
-    bool assetExists(const std::string& name) const;
     // The whole file, or nothing; files over the limit are refused (a damaged or hostile
     // asset must not make us allocate without bound).
     std::optional<std::string> readAsset(const std::string& name, size_t limit = 64u << 20) const;

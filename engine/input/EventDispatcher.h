@@ -29,7 +29,6 @@ public:
     // Off while a scene transition runs. Touches already claimed still end.
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
-    bool hasTouch(int id) const { return touches_.count(id) != 0; }
     void clear();
 
 private:

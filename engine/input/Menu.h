@@ -37,7 +37,6 @@ public:
     std::string file() const override;
     void setNormalImage(const std::string& file);
     void setSelectedImage(const std::string& file);
-    Sprite* normalImage() const { return normal_.get(); }
     void selected() override;
     void unselected() override;
 

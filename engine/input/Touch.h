@@ -14,7 +14,6 @@ public:
     int getId() const { return id; }
     Vec2 getLocation() const { return location; }
     Vec2 getPreviousLocation() const { return previous; }
-    Vec2 getStartLocation() const { return start; }
 
     int id = 0;
     Vec2 location, previous, start;

@@ -29,21 +29,6 @@ void Director::pushScene(Handle<Scene> scene)
         afterPushOrPop(scene.get());
 }
 
-void Director::popScene()
-{
-    if (stack_.empty())
-        return;
-    stack_.pop_back();
-    if (stack_.empty()) {
-        end();
-        return;
-    }
-    sendCleanup_ = true;
-    next_ = stack_.back();
-    if (afterPushOrPop)
-        afterPushOrPop(next_.get());
-}
-
 void Director::replaceScene(Handle<Scene> scene)
 {
     if (!scene)

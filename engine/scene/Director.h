@@ -24,7 +24,6 @@ public:
     void runWithScene(Handle<Scene> scene);
     void replaceScene(Handle<Scene> scene);
     void pushScene(Handle<Scene> scene);
-    void popScene();
     Scene* runningScene() const { return running_.get(); }
     Scene* nextScene() const { return next_.get(); }
     bool isSendCleanupToScene() const { return sendCleanup_; }

@@ -11,7 +11,6 @@ public:
     virtual bool init() { return true; }
     // The layer's own flags; a listener decides what the layer receives.
     void setKeypadEnabled(bool on) { keypad_ = on; }
-    bool isKeypadEnabled() const { return keypad_; }
     void setTouchEnabled(bool on) { touch_ = on; }
     bool isTouchEnabled() const { return touch_; }
 

@@ -212,7 +212,6 @@ void Node::cleanup()
 
 Action* Node::runAction(Handle<Action> action) { return actions().add(action, this, !running_ || paused_); }
 void Node::stopAllActions() { actions().removeAll(this); }
-void Node::stopAction(Action* action) { actions().remove(action); }
 void Node::stopActionByTag(int tag) { actions().removeByTag(tag, this); }
 Action* Node::getActionByTag(int tag) const { return actions().byTag(tag, this); }
 int Node::getNumberOfRunningActions() const { return actions().count(this); }

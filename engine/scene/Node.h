@@ -42,19 +42,15 @@ public:
     int getLocalZOrder() const { return z_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
-    void setName(std::string name) { name_ = std::move(name); }
-    const std::string& getName() const { return name_; }
 
     // Geometry, in the parent's space.
     void setPosition(Vec2 p) { position_ = p; }
     void setPosition(float x, float y) { position_ = {x, y}; }
     Vec2 getPosition() const { return position_; }
-    void setPositionX(float x) { position_.x = x; }
     void setPositionY(float y) { position_.y = y; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
     void setAnchorPoint(Vec2 a) { anchor_ = a; }
-    Vec2 getAnchorPoint() const { return anchor_; }
     void setContentSize(Size s) { contentSize_ = s; }
     Size getContentSize() const { return contentSize_; }
     void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
@@ -78,7 +74,6 @@ public:
     uint8_t getOpacity() const { return opacity_; }
     void setColor(Color3B c) { color_ = c; }
     Color3B getColor() const { return color_; }
-    void setCascadeOpacity(bool on) { cascadeOpacity_ = on; }
 
     // The box of the content in the node's own space: (0, 0) to the content size, unless the
     // node draws something else (a skeleton's pictures in their current pose).
@@ -104,7 +99,6 @@ public:
     // Actions.
     Action* runAction(Handle<Action> action);
     void stopAllActions();
-    void stopAction(Action* action);
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
     int getNumberOfRunningActions() const;
@@ -154,7 +148,6 @@ private:
     int z_ = 0;
     unsigned arrival_ = 0;
     int tag_ = -1;
-    std::string name_;
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;

@@ -17,8 +17,6 @@ public:
     // on the next frame.
     void finish();
 
-    Scene* inScene() const { return in_.get(); }
-    Scene* outScene() const { return out_.get(); }
     float duration() const { return duration_; }
 
 protected:

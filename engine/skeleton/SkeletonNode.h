@@ -41,7 +41,6 @@ public:
     void setToSetupPose();
     // Multiplies the time every track advances by.
     void setTimeScale(float scale) { timeScale_ = scale; }
-    float getTimeScale() const { return timeScale_; }
     const AnimationState& getState() const { return state_; }
 
     // The bone with its world values in this node's space, or null (traced as missing; the

@@ -56,22 +56,6 @@ void Label::setFontSize(float size)
     redraw();
 }
 
-void Label::setWidth(float width)
-{
-    if (width == width_)
-        return;
-    width_ = width;
-    redraw();
-}
-
-void Label::setAlignment(TextAlignment alignment)
-{
-    if (alignment == alignment_)
-        return;
-    alignment_ = alignment;
-    redraw();
-}
-
 void Label::addFontFolder(const std::string& folder) { fontFolders().push_back(folder); }
 
 void Label::clearFontFolders() { fontFolders().clear(); }

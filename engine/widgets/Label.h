@@ -23,11 +23,7 @@ public:
     std::string text() const override { return text_; }
     const std::string& getString() const { return text_; }
     void setString(const std::string& text);
-    float getFontSize() const { return size_; }
     void setFontSize(float size);
-    void setWidth(float width);
-    void setAlignment(TextAlignment alignment);
-    const std::string& fontName() const { return font_; }
 
     // Fonts are looked for after the asset folder in these folders (hosts add theirs).
     static void addFontFolder(const std::string& folder);

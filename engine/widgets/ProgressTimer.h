@@ -21,9 +21,7 @@ public:
     void setPercentage(float percent);
     float getPercentage() const { return percentage_; }
     void setMidpoint(Vec2 midpoint);
-    Vec2 getMidpoint() const { return midpoint_; }
     void setBarChangeRate(Vec2 rate);
-    Vec2 getBarChangeRate() const { return rate_; }
     // The part of the picture shown, in fractions of its frame (0 to 1 on each axis).
     Rect shownPart() const;
 
