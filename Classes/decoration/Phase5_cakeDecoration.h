@@ -51,7 +51,6 @@ protected:
 private:
     void addCake();
     void pictureCreamRow(bool logged);
-    void armTray();
 };
 
 } // namespace plum
