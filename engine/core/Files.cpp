@@ -27,12 +27,16 @@ std::string Files::assetPath(const std::string& name) const
 
 bool Files::assetExists(const std::string& name) const
 {
+    if (askWatch_)
+        askWatch_(name);
     std::error_code error;
     return std::filesystem::is_regular_file(assetPath(name), error);
 }
 
 std::optional<std::string> Files::readAsset(const std::string& name, size_t limit) const
 {
+    if (askWatch_)
+        askWatch_(name);
     return readFile(assetPath(name), limit);
 }
 

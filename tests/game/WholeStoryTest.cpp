@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "AssetNames.h"
 #include "CakePlay.h"
 #include "ChefCleaningPlay.h"
 #include "DressUpPlay.h"
@@ -14,6 +15,7 @@
 #include "PizzaPlay.h"
 #include "VegetableSlicingPlay.h"
 #include "engine/backends/PngCodec.h"
+#include "engine/core/Files.h"
 
 using test::Arcade;
 
@@ -47,6 +49,16 @@ int countSince(const Arcade& a, size_t mark, const std::string& kind, const std:
     return n;
 }
 
+// Every asset name the game asks for while it lives.
+struct AskedNames {
+    std::set<std::string> names;
+    AskedNames()
+    {
+        engine::Files::instance().setAskWatch([this](const std::string& name) { names.insert(name); });
+    }
+    ~AskedNames() { engine::Files::instance().setAskWatch(nullptr); }
+};
+
 std::string missingNames(const Arcade& a)
 {
     std::string out;
@@ -60,6 +72,7 @@ std::string missingNames(const Arcade& a)
 
 TEST(WholeStory, PlayedByTouchesFromTheLaunchToTheSavedPicture)
 {
+    AskedNames asked;
     Arcade a;
     ASSERT_TRUE(a.waitFor("MainScreen", 2.1));
     a.wait(1.5);
@@ -114,4 +127,13 @@ TEST(WholeStory, PlayedByTouchesFromTheLaunchToTheSavedPicture)
 
     a.collect();
     EXPECT_EQ(missingNames(a), "") << "every picture, rig, animation and sound was there";
+
+    // The assets test trusts the scan of the sources: here it must see every name asked for.
+    test::AssetNames scanned = test::scanSources(PLUM_SOURCE_DIR "/Classes");
+    std::set<std::string> onBehalf;
+    for (const std::string& name : asked.names)
+        onBehalf.insert(test::pictureNamedBy(name));
+    EXPECT_GT(asked.names.size(), 500u);
+    for (const std::string& name : asked.names)
+        EXPECT_TRUE(scanned.askable(name) || onBehalf.count(name)) << "the scan of the sources misses " << name;
 }
