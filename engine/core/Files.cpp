@@ -27,6 +27,8 @@ std::string Files::assetPath(const std::string& name) const
 
 std::optional<std::string> Files::readAsset(const std::string& name, size_t limit) const
 {
+    if (askWatch_)
+        askWatch_(name);
     return readFile(assetPath(name), limit);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Where assets are read from and where the game may write.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,10 +20,14 @@ public:
     // asset must not make us allocate without bound).
     std::optional<std::string> readAsset(const std::string& name, size_t limit = 64u << 20) const;
     static std::optional<std::string> readFile(const std::string& path, size_t limit = 64u << 20);
+    // Sees the name of every asset asked for, read or looked for (tests list what the game
+    // asks for); none by default.
+    void setAskWatch(std::function<void(const std::string&)> watch) { askWatch_ = std::move(watch); }
 
 private:
     std::string assetRoot_ = "assets";
     std::string writablePath_;
+    std::function<void(const std::string&)> askWatch_;
 };
 
 } // namespace engine

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Play.h"
+#include "engine/scene/Director.h"
 
 namespace test {
 
@@ -48,17 +50,24 @@ public:
     double sinceEntry() const { return game.time() - entered; }
     void waitUntil(double sinceEntryTime) { wait(sinceEntryTime - sinceEntry()); }
 
+    // What the screen shows whose picture or text begins with `prefix`, in drawing order. It
+    // walks the scene itself: the harness's node list costs too much to read every few frames.
     std::vector<Seen> seen(const std::string& prefix) const
     {
         std::vector<Seen> out;
-        for (auto& n : game.nodes()) {
-            std::string file = n.value("file", ""), text = n.value("text", "");
+        engine::Scene* scene = engine::Director::instance().runningScene();
+        if (!scene)
+            return out;
+        scene->forEachInDrawingOrder([&](engine::Node& n) {
+            if (std::string_view(n.kind()) == "node")
+                return;
+            std::string text = n.text(), file = text.empty() ? n.file() : "";
             if (file.rfind(prefix, 0) != 0 && text.rfind(prefix, 0) != 0)
-                continue;
-            auto& b = n["box"];
-            float w = b[2], h = b[3];
-            out.push_back({file, text, float(b[0]) + w / 2, float(b[1]) + h / 2, w, h, n["opacity"], n["visible"]});
-        }
+                return;
+            engine::Rect b = n.boxInWorld();
+            out.push_back({file, text, b.x + b.width / 2, b.y + b.height / 2, b.width, b.height, n.getOpacity(),
+                           n.isVisibleOnScreen()});
+        });
         return out;
     }
     std::optional<Seen> first(const std::string& prefix) const

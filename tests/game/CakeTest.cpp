@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Decoration.h"
+#include "CakePlay.h"
 #include "decoration/Phase5_cakeDecoration.h"
 #include "services/Globals.h"
 
@@ -10,13 +10,10 @@ using plum::Phase5_cakeDecoration;
 using test::Player;
 using test::tapLayer;
 
+using test::cake::kCategoryX;
+using test::cake::kCategoryY;
+
 namespace {
-// Category k of the first page, in the layer: x 55, y 809, 684.5, 560.
-constexpr float kCategoryX = 55;
-constexpr float kCategoryY[4] = {0, 809, 684.5f, 560};
-// Item j of the open row about the panel's centre (388, 100): 96 wide and 40 apart.
-float itemX(int j) { return 388 + (j - 3) * 136.0f; }
-constexpr float kItemY = 100;
 
 struct Cake {
     Player p;
@@ -31,7 +28,7 @@ struct Cake {
         tapLayer(p, kCategoryX, kCategoryY[k]);
         p.wait(1.1); // the panel's first slide
     }
-    void item(int j) { tapLayer(p, itemX(j), kItemY); }
+    void item(int j) { test::cake::item(p, j); }
     void press(engine::Vec2 at, int finger = 0) { p.game.down(at.x, at.y + test::kRaise, finger); }
     void moveTo(engine::Vec2 at, int finger = 0) { p.game.move(at.x, at.y + test::kRaise, finger); }
     void lift(engine::Vec2 at, int finger = 0)
@@ -171,16 +168,7 @@ TEST(Cake, ACategoryTapParksTheToolsAndRearmsTheMarkers)
 TEST(Cake, SweepingTheBrushOverTheWholeCakeColoursIt)
 {
     Cake g;
-    g.item(2);
-    g.p.wait(1.1);
-    engine::Vec2 grip{110, 380}; // on the resting brush
-    g.press(grip);
-    // The tip rides 120 right of and 150 below the finger: rows over the cake's face.
-    for (float y = 470; y <= 700; y += 30)
-        for (float x = 90; x <= 460; x += 20)
-            g.moveTo({x, y});
-    g.lift({460, 700});
-    g.p.wait(0.8);
+    test::cake::paintCake(g.p, 2);
     EXPECT_EQ(g.level->cakeColoured, 1);
     EXPECT_EQ(g.level->painting.brushTool->getPosition(), (engine::Vec2{90, -400}));
     EXPECT_TRUE(g.p.saw("effect", "color spread.mp3"));
@@ -202,22 +190,6 @@ TEST(Cake, TheFiveFlagsTogetherEndTheLevelInTheNextFrame)
     EXPECT_EQ(g.level->creamStage, 3);
 }
 
-namespace {
-// One lap of the cream bag's tip round the band of the cake's rim.
-void pipeOneLap(Cake& g)
-{
-    engine::Vec2 grip{290, 780};
-    g.press(grip);
-    for (int i = 0; i <= 72; ++i) {
-        float a = i * 3.14159265f * 2 / 72;
-        engine::Vec2 tip{396 + 185 * std::cos(a), 513 + 46 * std::sin(a)};
-        g.moveTo({tip.x + 130, tip.y + 160});
-    }
-    g.lift({396 + 185 + 130, 513 + 160});
-    g.p.wait(1.1);
-}
-} // namespace
-
 TEST(Cake, CreamMustCoverTheBandTwiceAfterAColourIsPicked)
 {
     Cake g;
@@ -226,7 +198,7 @@ TEST(Cake, CreamMustCoverTheBandTwiceAfterAColourIsPicked)
     g.p.wait(1.1);
     EXPECT_EQ(g.level->creamStage, 1);
     EXPECT_EQ(g.level->creamColour, 2);
-    pipeOneLap(g);
+    test::cake::pipeOneLap(g.p);
     EXPECT_EQ(g.level->creamStage, 2);
     EXPECT_EQ(g.level->creamDoneTwice, 0) << "one coverage never does both";
     EXPECT_TRUE(g.p.saw("effect", "Flower toppings.mp3"));
@@ -237,7 +209,7 @@ TEST(Cake, CreamMustCoverTheBandTwiceAfterAColourIsPicked)
     EXPECT_EQ(g.level->tray.item(4, 1)->file(), "Ph5_4_thumb_2_1.png") << "the pattern row in the cream colour";
     g.item(3);
     g.p.wait(1.1);
-    pipeOneLap(g);
+    test::cake::pipeOneLap(g.p);
     EXPECT_EQ(g.level->creamStage, 2);
     EXPECT_EQ(g.level->creamDoneTwice, 1);
 }

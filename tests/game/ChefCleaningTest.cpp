@@ -1,9 +1,7 @@
 // Level 1 played by touches: the five tools, the sewing pop-up, the cap list and the board.
 #include <gtest/gtest.h>
 
-#include "CleaningPlay.h"
-#include "cleaning/Phase1_chefCleaning.h"
-#include "engine/scene/Director.h"
+#include "ChefCleaningPlay.h"
 
 using engine::Vec2;
 using plum::Phase1_chefCleaning;
@@ -11,88 +9,19 @@ using test::Player;
 
 namespace {
 
-constexpr Vec2 kNapkin{75, 640}, kNeedle{87, 545}, kSpray{65, 450}, kCap{75, 320}, kSpoon{70, 180};
-constexpr Vec2 kThumb{695, 40};
+using namespace test::chef;
 
 class ChefCleaning : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        p.wait(3.5);
-        p.tap(484, 138); // Play
-        ASSERT_TRUE(p.waitFor("LevelScreen", 3));
-        p.wait(1.1);
-        p.tap(384, 556); // the level 1 picture
-        ASSERT_TRUE(p.waitFor("Phase1_chefCleaning", 3));
-        p.wait(7.5); // the story card has gone
-        p.collect();
-    }
+    void SetUp() override { ASSERT_TRUE(test::enterLevel(p, 1, "Phase1_chefCleaning")); }
 
-    Phase1_chefCleaning& chef()
-    {
-        for (auto& child : engine::Director::instance().runningScene()->getChildren())
-            if (auto* layer = dynamic_cast<Phase1_chefCleaning*>(child.get()))
-                return *layer;
-        throw std::runtime_error("not in level 1");
-    }
+    Phase1_chefCleaning& chef() { return test::chef::level(); }
     int heard(const std::string& file) const { return test::heard(p, file); }
-
     void drag(Vec2 from, const std::vector<Vec2>& path, int finger = 0, bool lift = true)
     {
         test::drag(p, from, path, finger, lift);
     }
-    static std::vector<Vec2> rub(Vec2 at, int count) { return test::rub(at, count); }
-    // Where the finger must be for the napkin's rub to meet spot i.
-    Vec2 napkinFinger(int i)
-    {
-        auto& s = chef();
-        Vec2 contact = s.convertToNodeSpace(s.chefSkeleton->convertToWorldSpace(s.napkinSpots[i]->getPosition()));
-        return {contact.x, contact.y - 88 - 100};
-    }
-    void sewButton(int stroke0 = 0)
-    {
-        const Vec2 corners[5] = {{350, 475}, {350, 550}, {420, 550}, {420, 475}, {350, 475}};
-        for (int s = stroke0; s < 4; ++s) {
-            Vec2 a = corners[s], b = corners[s + 1];
-            drag(a, {a + (b - a) * 0.5f, b});
-        }
-    }
-    void sewBoth()
-    {
-        auto& s = chef();
-        for (int i = 0; i < 2; ++i) {
-            Vec2 marker = {i == 0 ? 373.0f : 412.0f, i == 0 ? 439.0f : 365.0f};
-            drag(kNeedle, {marker - Vec2{0, 60}});
-            p.wait(0.6);
-            ASSERT_EQ(s.sewing->sewingOpen, 1);
-            sewButton();
-            p.wait(1.2);
-        }
-    }
-    void sprayBoth()
-    {
-        for (Vec2 spot : {Vec2{333, 446}, Vec2{295, 398}}) {
-            drag(kSpray, rub(spot - Vec2{73, 175}, 52));
-            p.wait(0.3); // the icon's cooldown
-        }
-    }
-    void scoopAll()
-    {
-        auto& s = chef();
-        for (int i = 0; i < 3; ++i) {
-            Vec2 cream = s.faceCreams[i]->getPosition();
-            Vec2 finger = cream + Vec2{100, 0};
-            Vec2 dish = Vec2{581 + 100, 231};
-            p.game.down(kSpoon.x, kSpoon.y);
-            for (Vec2 at : {finger, finger, dish, dish, dish}) {
-                p.game.move(at.x, at.y);
-                p.wait(0.05);
-            }
-            p.game.up(dish.x, dish.y);
-            p.wait(1.0);
-        }
-        p.collect();
-    }
+    void sewButton(int stroke0 = 0) { test::chef::sewButton(p, stroke0); }
     Player p;
 };
 
@@ -101,31 +30,25 @@ protected:
 TEST_F(ChefCleaning, EveryTaskPlayedByTouchesEndsTheLevel)
 {
     auto& s = chef();
-    for (int i = 0; i < 2; ++i) {
-        drag(kNapkin, rub(napkinFinger(i), 130));
-        p.wait(0.4);
-    }
+    wipeFace(p);
     EXPECT_TRUE(s.taskDone[1]);
     EXPECT_EQ(s.napkinSpots[0]->getOpacity(), 0);
-    sewBoth();
+    sewBoth(p);
     EXPECT_TRUE(s.taskDone[2]);
     EXPECT_EQ(s.brokenButtons[1]->file(), "Ph1_small-button.png");
-    sprayBoth();
+    sprayBoth(p);
     EXPECT_TRUE(s.taskDone[3]);
     EXPECT_EQ(s.spraySpots[0]->getOpacity(), 1) << "a cleared spot rests at 1";
-    p.tap(kCap.x, kCap.y);
-    p.wait(0.1);
-    p.tap(710, 720); // the first cap, at the top of page one
-    p.wait(1.0);
+    putOnFirstCap(p);
     EXPECT_TRUE(s.taskDone[4]);
     EXPECT_EQ(s.caps.wornCap, 1);
-    scoopAll();
+    scoopAll(p);
     EXPECT_EQ(s.spoon.creamsDumped, 3);
     EXPECT_EQ(heard("dirt put in plate.mp3"), 3);
     p.wait(1.5);
     EXPECT_EQ(heard("HEY YOU ALL CLEAN NOW .mp3"), 1);
     EXPECT_GT(s.nextArrow->getNumberOfRunningActions(), 0) << "the next arrow pulses";
-    p.tap(704, 900);
+    p.tap(kNext.x, kNext.y);
     EXPECT_TRUE(p.waitFor("Phase2_fruitsColllection", 3));
 }
 
@@ -263,11 +186,8 @@ TEST_F(ChefCleaning, ACapLandingAlwaysTakesTheOthersAway)
 TEST_F(ChefCleaning, TheBoardTicksFinishedTasksInItsOwnRows)
 {
     auto& s = chef();
-    sprayBoth();
-    p.tap(kCap.x, kCap.y);
-    p.wait(0.1);
-    p.tap(710, 720);
-    p.wait(1.0);
+    sprayBoth(p);
+    putOnFirstCap(p);
     p.tap(kThumb.x, kThumb.y);
     EXPECT_TRUE(s.board.isOpen());
     p.wait(1.0);

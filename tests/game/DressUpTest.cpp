@@ -4,8 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Play.h"
-#include "dressup/phase10.h"
+#include "DressUpPlay.h"
 #include "engine/backends/PngCodec.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
@@ -15,12 +14,9 @@
 using test::Player;
 using namespace plum;
 
+using namespace test::dressup;
+
 namespace {
-constexpr float kIconY[] = {745, 630, 522, 416, 312, 191};
-constexpr float kDone[2] = {700, 950};
-constexpr float kNextPage[2] = {706, 140};
-constexpr float kPrevPage[2] = {706, 815};
-constexpr float kShare[2] = {178, 960};
 
 struct Room {
     Player p;
@@ -38,29 +34,9 @@ struct Room {
         if (pastTheStory)
             p.wait(7.1);
     }
-    void tapIcon(Category c) { p.tap(72, kIconY[c]); }
-    engine::Vec2 thumbnailAt(Category c, int n) const
-    {
-        WardrobeList* list = room->wardrobeList[c];
-        return list->centreInParent(*list->thumbnail(n));
-    }
-    void tapThumbnail(Category c, int n)
-    {
-        engine::Vec2 at = thumbnailAt(c, n);
-        p.tap(at.x, at.y);
-    }
-    // Opens the list, takes thumbnail `first` on its first page and `second` on its second.
-    void dress(Category c, int first, int second)
-    {
-        tapIcon(c);
-        p.wait(1.05);
-        tapThumbnail(c, first);
-        p.wait(0.75);
-        p.tap(kNextPage[0], kNextPage[1]);
-        p.wait(0.05);
-        tapThumbnail(c, second);
-        p.wait(0.75);
-    }
+    void tapIcon(Category c) { test::dressup::tapIcon(p, c); }
+    void tapThumbnail(Category c, int n) { test::dressup::tapThumbnail(p, c, n); }
+    void dress(Category c, int first, int second) { test::dressup::dress(p, c, first, second); }
     float scaleOf(Category c, int n) const { return room->outfit.item(c, n)->getScaleX(); }
     bool enabled(Category c, int n) const { return room->wardrobeList[c]->thumbnail(n)->isEnabled(); }
 };
@@ -130,7 +106,7 @@ TEST(DressUp, OpensOnTheCapListAndPagesThroughIt)
     EXPECT_TRUE(r.room->wardrobeList[Cap]->isVisible());
     for (int c = Shirt; c < kCategoryCount; ++c)
         EXPECT_FALSE(r.room->wardrobeList[c]->isVisible());
-    EXPECT_FLOAT_EQ(r.thumbnailAt(Cap, 1).y, 720);
+    EXPECT_FLOAT_EQ(thumbnailAt(Cap, 1).y, 720);
     for (int n = 1; n <= 8; ++n)
         EXPECT_EQ(r.enabled(Cap, n), n <= 5) << "first page, thumbnail " << n;
 
@@ -139,7 +115,7 @@ TEST(DressUp, OpensOnTheCapListAndPagesThroughIt)
     r.p.tap(kNextPage[0], kNextPage[1]);
     r.p.wait(0.05);
     EXPECT_EQ(r.p.count("effect", "Other button.mp3"), 1);
-    EXPECT_FLOAT_EQ(r.thumbnailAt(Cap, 6).y, 730);
+    EXPECT_FLOAT_EQ(thumbnailAt(Cap, 6).y, 730);
     for (int n = 1; n <= 8; ++n)
         EXPECT_EQ(r.enabled(Cap, n), n >= 6) << "second page, thumbnail " << n;
 }
@@ -150,7 +126,7 @@ TEST(DressUp, AClippedThumbnailLetsDoneThrough)
     Room r;
     r.p.tap(kNextPage[0], kNextPage[1]);
     r.p.wait(0.05);
-    engine::Vec2 hidden = r.thumbnailAt(Cap, 4);
+    engine::Vec2 hidden = thumbnailAt(Cap, 4);
     ASSERT_GT(hidden.y + 40, kDone[1]);
     r.p.tap(kDone[0], kDone[1]);
     EXPECT_TRUE(r.room->finale->finalMenu->isVisible());
@@ -182,14 +158,10 @@ TEST(DressUp, DressingFromAllSixListsOnBothPagesMakesHimReady)
 TEST(DressUp, ShareSavesTheDressedChefWithoutButtonsAndHandsItOn)
 {
     Room r;
-    for (int c = 0; c < kCategoryCount; ++c)
-        r.dress(static_cast<Category>(c), 2, 6 + c % 2);
-    r.p.wait(0.2);
+    dressFully(r.p);
     ASSERT_EQ(r.p.count("effect", "HEY YOU ARE READY NOW .mp3"), 1);
-    r.p.tap(kDone[0], kDone[1]);
-    r.p.wait(0.5);
     r.p.events.clear();
-    r.p.tap(kShare[0], kShare[1]);
+    doneAndShare(r.p);
     std::string shot = r.p.game.dataDir() + "/after_share.png";
     ASSERT_TRUE(r.p.game.shot(shot));
 

@@ -1,8 +1,7 @@
 // Level 3 played by touches: wiping, spraying, mopping, the wire puzzle and the stove panel.
 #include <gtest/gtest.h>
 
-#include "CleaningPlay.h"
-#include "cleaning/phase3.h"
+#include "KitchenPlay.h"
 
 using engine::Vec2;
 using plum::phase3;
@@ -10,32 +9,18 @@ using test::Player;
 
 namespace {
 
-constexpr Vec2 kNapkin{70, 699}, kSpray{79, 615}, kMop{63, 488}, kWire{69, 384}, kStove{65, 255};
-constexpr Vec2 kWireTargetFinger{707, 501}; // the icon rides 80 above the finger
-// The wire ends on the screen: the pop-up's lower-left corner is at (24, 212).
-constexpr Vec2 kEnd[7] = {{}, {292, 542}, {432, 540}, {287, 516}, {436, 492}, {285, 407}, {465, 419}};
+using namespace test::kitchen;
 
 class Kitchen : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(test::enterLevel(p, 3, "phase3")); }
-    phase3& kitchen() { return test::layerOf<phase3>(); }
+    phase3& kitchen() { return test::kitchen::level(); }
     int heard(const std::string& file) const { return test::heard(p, file); }
     void drag(Vec2 from, const std::vector<Vec2>& path, int finger = 0, bool lift = true)
     {
         test::drag(p, from, path, finger, lift);
     }
-    void openWire()
-    {
-        drag(kWire, {kWireTargetFinger});
-        p.wait(0.6);
-    }
-    void joinAll()
-    {
-        for (int gap = 0; gap < 3; ++gap) {
-            Vec2 a = kEnd[2 * gap + 1], b = kEnd[2 * gap + 2];
-            drag(a, {a + (b - a) * 0.5f, b});
-        }
-    }
+    void openWire() { test::kitchen::openWire(p); }
     Player p;
 };
 
@@ -44,42 +29,31 @@ protected:
 TEST_F(Kitchen, EveryTaskPlayedByTouchesEndsTheLevel)
 {
     auto& k = kitchen();
-    for (int i = 0; i < 4; ++i) {
-        drag(kNapkin, test::rub(k.napkinSpots[i]->getPosition() - Vec2{0, 100}, 130));
-        p.wait(0.9);
-    }
+    wipeAll(p);
     EXPECT_TRUE(k.taskDone[1]);
-    for (Vec2 spot : {Vec2{207, 570}, Vec2{619, 488}, Vec2{337, 369}}) {
-        drag(kSpray, test::rub(spot - Vec2{60, 170}, 52));
-        p.wait(0.9);
-    }
+    sprayAll(p);
     EXPECT_TRUE(k.taskDone[2]);
     EXPECT_EQ(k.spraySpots[0]->getOpacity(), 1);
-    for (Vec2 stain : {Vec2{609, 264}, Vec2{241, 263}, Vec2{280, 141}, Vec2{585, 160}}) {
-        drag(kMop, test::rub(stain + Vec2{10, 120}, 35));
-        p.wait(0.9);
-    }
+    mopAll(p);
     EXPECT_TRUE(k.taskDone[3]);
     EXPECT_EQ(k.floorStains[3]->getScale(), 0);
     EXPECT_EQ(k.hitArea->getScaleX(), 10) << "the hit area is back to its size between drags";
     openWire();
     EXPECT_TRUE(k.wire.isOpen());
     EXPECT_EQ(heard("TIME TO FIX THE WIRES .mp3"), 1);
-    joinAll();
+    joinAll(p);
     p.wait(1.2);
     EXPECT_TRUE(k.taskDone[4]);
     EXPECT_FALSE(k.wire.isOpen());
     EXPECT_EQ(k.wire.wirePopup->getScale(), 0);
-    p.tap(kStove.x, kStove.y);
-    p.wait(1.0);
-    p.tap(723, 743); // the first stove
+    pickFirstStove(p);
     EXPECT_TRUE(k.taskDone[5]);
     EXPECT_EQ(heard("Gas stove sound.mp3"), 1);
     p.wait(2.5);
     EXPECT_EQ(heard("AW EVERYTHING IS VERY CLEAN AND TIDY.mp3"), 0) << "the stove praise comes first";
     p.wait(0.7);
     EXPECT_EQ(heard("AW EVERYTHING IS VERY CLEAN AND TIDY.mp3"), 1);
-    p.tap(704, 950);
+    p.tap(kNext.x, kNext.y);
     EXPECT_TRUE(p.waitFor("Phase4_fruitCuttiing", 3));
 }
 

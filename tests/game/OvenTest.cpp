@@ -2,8 +2,7 @@
 // model and pattern panels.
 #include <gtest/gtest.h>
 
-#include "CleaningPlay.h"
-#include "cleaning/phase7.h"
+#include "OvenPlay.h"
 
 using engine::Vec2;
 using plum::phase7;
@@ -11,22 +10,18 @@ using test::Player;
 
 namespace {
 
-constexpr Vec2 kSpray{55, 728}, kWire{67, 611}, kPattern{68, 498}, kModel{62, 379}, kExtinguisher{59, 260};
-constexpr Vec2 kOnFire{552, 155}; // the jet's band 138 above the finger meets the fire
-constexpr Vec2 kWireTargetFinger{445, 453};
-constexpr Vec2 kEnd[7] = {{}, {292, 542}, {432, 540}, {287, 516}, {436, 492}, {285, 407}, {465, 419}};
-constexpr Vec2 kChoice[6] = {{}, {708, 743}, {708, 272}, {708, 397}, {708, 513}, {708, 626}};
+using namespace test::oven;
 
 class Oven : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(test::enterLevel(p, 6, "phase7")); }
-    phase7& oven() { return test::layerOf<phase7>(); }
+    phase7& oven() { return test::oven::level(); }
     int heard(const std::string& file) const { return test::heard(p, file); }
     void drag(Vec2 from, const std::vector<Vec2>& path, int finger = 0, bool lift = true)
     {
         test::drag(p, from, path, finger, lift);
     }
-    void putOutFire() { drag(kExtinguisher, test::rub(kOnFire, 82)); }
+    void putOutFire() { test::oven::putOutFire(p); }
     Player p;
 };
 
@@ -39,35 +34,24 @@ TEST_F(Oven, EveryTaskPlayedByTouchesEndsTheLevel)
     EXPECT_TRUE(o.taskDone[5]);
     EXPECT_FALSE(o.fireParticle->isActive());
     p.wait(0.5);
-    for (int k = 0; k < 4; ++k) {
-        drag(kSpray, test::rub(o.dirtSpots[k]->getPosition() + Vec2{80, -148}, 52));
-        p.wait(0.9);
-    }
+    sprayDirt(p);
     EXPECT_TRUE(o.taskDone[1]);
-    drag(kWire, {kWireTargetFinger});
-    p.wait(0.6);
+    openWire(p);
     ASSERT_TRUE(o.wire.isOpen());
-    for (int gap = 0; gap < 3; ++gap)
-        drag(kEnd[2 * gap + 1], {kEnd[2 * gap + 2]});
+    joinAll(p);
     p.wait(1.2);
     EXPECT_TRUE(o.taskDone[2]);
     EXPECT_EQ(o.ovenWire->file(), "phase7_wire2.png");
-    p.tap(kPattern.x, kPattern.y);
-    p.wait(1.0);
-    p.tap(kChoice[2].x, kChoice[2].y);
-    p.wait(0.6);
+    choose(p, kPattern, 2);
     EXPECT_TRUE(o.taskDone[3]);
     EXPECT_EQ(o.patternOverlay->file(), "phase7_pattern2.png");
     p.wait(0.5);
-    p.tap(kModel.x, kModel.y);
-    p.wait(1.0);
-    p.tap(kChoice[3].x, kChoice[3].y);
-    p.wait(0.6);
+    choose(p, kModel, 3);
     EXPECT_TRUE(o.taskDone[4]);
     EXPECT_EQ(o.oven->file(), "phase7_Ovenobejct3.png");
     p.wait(0.3);
     EXPECT_GT(o.nextArrow->getNumberOfRunningActions(), 0) << "the next arrow pulses";
-    p.tap(704, 950);
+    p.tap(kNext.x, kNext.y);
     EXPECT_TRUE(p.waitFor("Phase9_PizzaMaker", 3));
 }
 

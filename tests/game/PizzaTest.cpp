@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Decoration.h"
+#include "PizzaPlay.h"
 #include "decoration/Phase9_PizzaMaker.h"
 #include "services/Globals.h"
 
@@ -8,13 +8,10 @@ using plum::Phase9_PizzaMaker;
 using test::Player;
 using test::tapLayer;
 
+using test::pizza::kCategoryX;
+using test::pizza::kCategoryY;
+
 namespace {
-// Category k of the first page, in the layer: x 55, y 790, 663, 536.
-constexpr float kCategoryX = 55;
-constexpr float kCategoryY[4] = {0, 790, 663, 536};
-// Item j of the open row: the panel stands at (388, 100), its items 135 apart.
-float itemX(int j) { return 388 + (j - 3) * 135.0f; }
-constexpr float kItemY = 100;
 
 // The pictures asked for and not had (sounds come from elsewhere and are listed apart).
 std::string missingPictures(const Player& p)
@@ -35,7 +32,7 @@ struct Pizza {
         tapLayer(p, kCategoryX, kCategoryY[k]);
         p.wait(1.1); // the panel's slide, if any
     }
-    void item(int j) { tapLayer(p, itemX(j), kItemY); }
+    void item(int j) { test::pizza::item(p, j); }
     void drag(engine::Vec2 from, engine::Vec2 to, int finger = 0)
     {
         p.game.down(from.x, from.y + test::kRaise, finger);
@@ -73,7 +70,7 @@ TEST(Pizza, WithTheStoreFullAPieceTapMakesNothingButStillCounts)
     Pizza g;
     g.p.wait(8);
     for (int i = 1; i < plum::PizzaPieces::kSlots; ++i)
-        g.p.game.tap(itemX(2), kItemY + test::kRaise);
+        g.p.game.tap(test::pizza::itemX(2), test::pizza::kItemY + test::kRaise);
     g.p.collect();
     ASSERT_EQ(g.level->pieces.pieceCount, plum::PizzaPieces::kSlots - 1);
     int sparkles = g.p.count("effect", "tap button.mp3");
@@ -157,19 +154,7 @@ TEST(Pizza, EveryCategoryAppliedEndsTheLevelAtTheNextTouchEnd)
 {
     Pizza g;
     g.p.wait(8);
-    for (int k = 1; k <= 5; ++k) {
-        if (k > 1) {
-            // Categories 4 and 5 are on the second page.
-            if (k == 4)
-                tapLayer(g.p, 53, 469);
-            g.p.wait(0.1);
-            float y = k <= 3 ? kCategoryY[k] : (k == 4 ? 779 : 652);
-            tapLayer(g.p, kCategoryX, y);
-            g.p.wait(1.1);
-        }
-        g.item(1);
-        g.p.wait(0.7);
-    }
+    test::pizza::applyEveryCategory(g.p);
     EXPECT_FALSE(g.p.saw("effect", "particle 2.mp3")) << "the item taps went to their menus";
     tapLayer(g.p, 700, 300);
     EXPECT_TRUE(g.p.saw("effect", "particle 2.mp3"));
