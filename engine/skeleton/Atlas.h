@@ -25,8 +25,10 @@ public:
 
     const std::string& file() const { return file_; }
     // The page as named in the atlas, and as loaded (null when it could not be had).
+    const std::string& pageName() const { return pageName_; }
     const Texture* page() const { return page_.get(); }
     const AtlasRegion* find(const std::string& name) const;
+    size_t regionCount() const { return regions_.size(); }
 
     // Larger files are refused unread, in bytes.
     static constexpr size_t kFileLimit = 1u << 20;
