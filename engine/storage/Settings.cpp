@@ -19,6 +19,9 @@ namespace {
 using Json = nlohmann::json;
 constexpr size_t kFileLimit = 4u << 20; // bytes; a store of a few hundred keys is a few KB
 constexpr int kMostKeptAside = 20;
+// The store holds plain values; deeper nesting is damage, and writing it back would recurse
+// once a level until the stack runs out.
+constexpr int kDeepest = 64;
 
 bool exists(const std::string& file)
 {
@@ -94,7 +97,12 @@ void Settings::load()
     if (!exists(file))
         return;
     auto text = Files::readFile(file, kFileLimit);
-    Json parsed = text ? Json::parse(*text, nullptr, false) : Json(Json::value_t::discarded);
+    bool tooDeep = false;
+    auto shallow = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        tooDeep = tooDeep || depth > kDeepest;
+        return !tooDeep; // from there on everything is dropped, the whole object too
+    };
+    Json parsed = text ? Json::parse(*text, shallow, false) : Json(Json::value_t::discarded);
     if (parsed.is_object())
         values_ = std::move(parsed);
     else

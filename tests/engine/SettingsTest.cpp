@@ -162,6 +162,21 @@ TEST_F(SettingsTest, SurvivesCutAndGarbledFiles)
     EXPECT_EQ(settings.getInt("KalvoIndex"), std::numeric_limits<int>::max());
 }
 
+// Writing a value back recurses once a level: a file nested a quarter of a million deep must be kept
+// aside at launch, not read in and then overflow the stack at the next flush.
+TEST_F(SettingsTest, ADeeplyNestedFileIsKeptAsideAndNotWrittenBack)
+{
+    std::string deep = R"({"a": )" + std::string(1u << 18, '[') + std::string(1u << 18, ']') + "}";
+    write(file(), deep);
+    settings.reload();
+    EXPECT_EQ(settings.getInt("a"), 0);
+    EXPECT_EQ(read(file() + ".damaged").size(), deep.size());
+    settings.setInt("KalvoIndex", 2);
+    ASSERT_TRUE(settings.flush());
+    settings.reload();
+    EXPECT_EQ(settings.getInt("KalvoIndex"), 2);
+}
+
 TEST_F(SettingsTest, AKillAtAnyMomentLeavesTheOldFileOrTheNew)
 {
     settings.setInt("counter", 0);
