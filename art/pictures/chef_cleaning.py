@@ -124,7 +124,7 @@ def spray_icon():
 
 def cap_icon():
     doc = Doc(104, 96)
-    doc.add(group(caps.cap(doc, 1), transform="translate(-6 2) scale(0.36)"))
+    doc.add(group(caps.cap(doc, 1), transform="translate(-15 -20) scale(0.42)"))
     doc.add(twinkle(88, 20, 10, p.YELLOW))
     return doc
 
