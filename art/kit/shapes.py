@@ -198,7 +198,11 @@ def gloss(shape, strength=0.55, size=1.0):
     x0, y0, _, _ = shape.box
     w, h = shape.width, shape.height
     rx, ry = max(2.0, w * 0.2 * size), max(1.5, min(h * 0.09, w * 0.1) * size)
-    cx, cy = x0 + w * 0.3, y0 + h * 0.2 + ry * 0.4
+    return gloss_at(x0 + w * 0.3, y0 + h * 0.2 + ry * 0.4, rx, ry, strength)
+
+
+def gloss_at(cx, cy, rx, ry, strength=0.55, turn=-30):
+    """A white gloss ellipse centred on (cx, cy), turned by `turn` degrees."""
     return el(
         "ellipse",
         cx=num(cx),
@@ -207,7 +211,7 @@ def gloss(shape, strength=0.55, size=1.0):
         ry=num(ry),
         fill=WHITE,
         opacity=num(strength),
-        transform=f"rotate(-30 {num(cx)} {num(cy)})",
+        transform=f"rotate({num(turn)} {num(cx)} {num(cy)})",
     )
 
 

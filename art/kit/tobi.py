@@ -39,7 +39,7 @@ from kit.palette import (
     WHITE,
     YELLOW,
 )
-from kit.shapes import ellipse, star
+from kit.shapes import ellipse, gloss_at, star
 from kit.svg import el, group, num
 
 # Tones of Tobi's own, taken from the style picture.
@@ -140,19 +140,6 @@ def shaded(d, pen, fill, dark, lit=(-10, -9), width=5, inside="", edge=OUTLINE):
     if width:
         drawn += _stroke(d, pen, width, edge)
     return drawn
-
-
-def _gloss(cx, cy, rx, ry, turn=-30, opacity=0.55):
-    return el(
-        "ellipse",
-        cx=num(cx),
-        cy=num(cy),
-        rx=num(rx),
-        ry=num(ry),
-        fill=WHITE,
-        opacity=num(opacity),
-        transform=f"rotate({num(turn)} {num(cx)} {num(cy)})",
-    )
 
 
 def capsule(length, r0, r1):
@@ -447,43 +434,39 @@ def _open_mouth(pen, d, tongue=None, teeth=None):
     return el("defs", defs) + group(inside, clip_path=url) + _stroke(d, pen, 4)
 
 
+# The open mouths: outline, tongue oval (cx, cy, rx, ry) and the upper teeth, if any.
+OPEN_MOUTHS = {
+    "smile": (
+        "M -36 64 Q 0 72 36 64 C 32 108 -32 108 -36 64 Z",
+        (0, 100, 22, 15),
+        "M -30 60 H 30 V 72 Q 0 81 -30 72 Z",
+    ),
+    "grin": (
+        "M -44 60 Q 0 72 44 60 C 40 118 -40 118 -44 60 Z",
+        (0, 106, 26, 17),
+        "M -38 56 H 38 V 70 Q 0 80 -38 70 Z",
+    ),
+    "a": (
+        "M -26 66 Q 0 62 26 66 C 28 100 14 112 0 112 S -28 100 -26 66 Z",
+        (0, 108, 18, 12),
+        "M -24 60 H 24 V 70 Q 0 76 -24 70 Z",
+    ),
+    "e": (
+        "M -32 72 Q 0 66 32 72 Q 28 92 0 94 Q -28 92 -32 72 Z",
+        (0, 96, 16, 8),
+        "M -30 66 H 30 V 76 Q 0 80 -30 76 Z",
+    ),
+    "o": (_oval(0, 82, 12, 15), (0, 92, 8, 5), None),
+    "surprised": (_oval(0, 82, 15, 18), (0, 91, 9, 6), None),
+    "wow": (_oval(0, 86, 21, 25), (0, 100, 14, 9), None),
+}
+
+
 def mouth(pen, kind):
     """smile (his resting open smile), closed, grin, the talking shapes a, e, o, m,
     surprised, wow, angry, sad and pressed (lips squeezed while being wiped)."""
-    if kind == "smile":
-        return _open_mouth(
-            pen,
-            "M -36 64 Q 0 72 36 64 C 32 108 -32 108 -36 64 Z",
-            (0, 100, 22, 15),
-            "M -30 60 H 30 V 72 Q 0 81 -30 72 Z",
-        )
-    if kind == "grin":
-        return _open_mouth(
-            pen,
-            "M -44 60 Q 0 72 44 60 C 40 118 -40 118 -44 60 Z",
-            (0, 106, 26, 17),
-            "M -38 56 H 38 V 70 Q 0 80 -38 70 Z",
-        )
-    if kind == "a":
-        return _open_mouth(
-            pen,
-            "M -26 66 Q 0 62 26 66 C 28 100 14 112 0 112 S -28 100 -26 66 Z",
-            (0, 108, 18, 12),
-            "M -24 60 H 24 V 70 Q 0 76 -24 70 Z",
-        )
-    if kind == "e":
-        return _open_mouth(
-            pen,
-            "M -32 72 Q 0 66 32 72 Q 28 92 0 94 Q -28 92 -32 72 Z",
-            (0, 96, 16, 8),
-            "M -30 66 H 30 V 76 Q 0 80 -30 76 Z",
-        )
-    if kind == "o":
-        return _open_mouth(pen, _oval(0, 82, 12, 15), (0, 92, 8, 5))
-    if kind == "surprised":
-        return _open_mouth(pen, _oval(0, 82, 15, 18), (0, 91, 9, 6))
-    if kind == "wow":
-        return _open_mouth(pen, _oval(0, 86, 21, 25), (0, 100, 14, 9))
+    if kind in OPEN_MOUTHS:
+        return _open_mouth(pen, *OPEN_MOUTHS[kind])
     lines = {
         "closed": ("M -28 74 Q 0 96 28 74", 5),
         "m": ("M -22 80 Q 0 86 22 80", 5),
@@ -682,8 +665,8 @@ def shoe(pen, side):
     gloss_x, turn = -10, -15
     if side > 0:
         d, gloss_x, turn = mirror(d), 10, 15
-    return shaded(d, pen, RED, RED_DARK, (-4, -9)) + _gloss(
-        gloss_x, 2, 14, 5, turn, 0.5
+    return shaded(d, pen, RED, RED_DARK, (-4, -9)) + gloss_at(
+        gloss_x, 2, 14, 5, 0.5, turn
     )
 
 
