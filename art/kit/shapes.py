@@ -6,7 +6,7 @@ gloss at the upper left, both clipped to the shape, then the brown outline on to
 
 import math
 
-from .palette import OUTLINE, OUTLINE_WIDTH, WHITE, shade
+from .palette import CREAM, OUTLINE, OUTLINE_WIDTH, WHITE, WOOD, shade, tint
 from .svg import el, group, num
 
 
@@ -248,6 +248,13 @@ def shaded(
     if width:
         drawn += outline(shape, width, stroke)
     return drawn
+
+
+def cream_card(doc, shape, depth=6, wood=0.4, width=3.5):
+    """A flat cream card or tile with no gloss, its shade wood tinted by `wood`."""
+    return shaded(
+        doc, shape, CREAM, dark=tint(WOOD, wood), depth=depth, glossy=0, width=width
+    )
 
 
 def shaded_inside(doc, shape, fill, dark=None, depth=None, glossy=0.55, inside=""):

@@ -13,6 +13,7 @@ from kit.rooms import rect, wall, wood_floor
 from kit.shadow import ground
 from kit.shapes import (
     circle,
+    cream_card,
     ellipse,
     flat,
     rounded_rect,
@@ -149,17 +150,7 @@ def hint_card(n):
     doc = Doc(164, 110)
     top = 27 if n == 4 else 0  # the cap's card lies under the home button
     left = 88 if n == 4 else 0
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(4, top + 4, 156, 102 - top, 22),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.4),
-            depth=6,
-            glossy=0,
-            width=3.5,
-        )
-    )
+    doc.add(cream_card(doc, rounded_rect(4, top + 4, 156, 102 - top, 22)))
     if n == 4:
         pass
     cy = top + (106 - top) / 2 + 2

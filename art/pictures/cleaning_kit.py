@@ -8,7 +8,7 @@ from kit import palette as p
 from kit.buttons import cross, tick
 from kit.export import Text
 from kit.rooms import rect
-from kit.shapes import circle, ellipse, flat, rounded_rect, shaded, smooth
+from kit.shapes import circle, cream_card, ellipse, flat, rounded_rect, shaded, smooth
 from kit.sparkle import twinkle
 from kit.svg import Doc, el, group, num
 from pictures import caps
@@ -358,6 +358,16 @@ def arrow_right(cx, cy):
     )
 
 
+def hint_card(tool, target):
+    """A 148 x 120 cream card: the tool, an arrow and what it works on (two drawings)."""
+    doc = Doc(148, 120)
+    doc.add(cream_card(doc, rounded_rect(4, 4, 140, 112, 22)))
+    doc.add(group(tool(doc), transform="translate(40 60)"))
+    doc.add(arrow_right(76, 60))
+    doc.add(group(target(doc), transform="translate(108 60)"))
+    return doc
+
+
 def pictogram(doc, kind):
     """A small drawing (about 60 across, centred on the origin) of a tool or its target."""
     if kind == "tool1":
@@ -468,17 +478,7 @@ def board(tools, targets, colour):
     """
     doc = Doc(600, 720)
     doc.add(shaded(doc, rounded_rect(8, 8, 584, 704, 46), p.WOOD, depth=16))
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(40, 96, 520, 588, 28),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.4),
-            depth=8,
-            glossy=0,
-            width=3.5,
-        )
-    )
+    doc.add(cream_card(doc, rounded_rect(40, 96, 520, 588, 28), 8))
     doc.add(shaded(doc, rounded_rect(150, 24, 300, 60, 30), colour, depth=8))
     doc.add(group(tick(18), transform="translate(300 54)"))
     for r in range(5):

@@ -11,7 +11,7 @@ from kit import palette as p
 from kit.export import Text
 from kit.rooms import rect, tiles, wall, wood_floor
 from kit.shadow import ground
-from kit.shapes import circle, ellipse, flat, rounded_rect, shaded, smooth
+from kit.shapes import circle, cream_card, ellipse, flat, rounded_rect, shaded, smooth
 from kit.svg import Doc, el, group, num
 from pictures import cleaning_kit as ck
 from pictures.particles import plist
@@ -276,17 +276,7 @@ def broken_stove():
 
 def stove_thumb(n):
     doc = Doc(88, 80)
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(4, 4, 80, 72, 16),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.35),
-            depth=5,
-            glossy=0,
-            width=3,
-        )
-    )
+    doc.add(cream_card(doc, rounded_rect(4, 4, 80, 72, 16), 5, 0.35, 3))
     doc.add(
         group(stove_drawing(doc, STOVES[n]), transform="translate(8 24) scale(0.212)")
     )
@@ -543,27 +533,6 @@ def right_panel():
     return doc
 
 
-def hint_card(n):
-    """phse3_HintN.png: the tool and what it works on, in a 148 x 120 card."""
-    doc = Doc(148, 120)
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(4, 4, 140, 112, 22),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.4),
-            depth=6,
-            glossy=0,
-            width=3.5,
-        )
-    )
-    tool, target = PICTOS[n]
-    doc.add(group(tool(doc), transform="translate(40 60)"))
-    doc.add(ck.arrow_right(76, 60))
-    doc.add(group(target(doc), transform="translate(108 60)"))
-    return doc
-
-
 def _tile(doc, inside):
     return group(
         shaded(
@@ -739,5 +708,5 @@ def pictures():
     for n in PUDDLES:
         table[f"phase3_dust_{n}.png"] = lambda n=n: puddle(n)
     for n in PICTOS:
-        table[f"phse3_Hint{n}.png"] = lambda n=n: hint_card(n)
+        table[f"phse3_Hint{n}.png"] = lambda n=n: ck.hint_card(*PICTOS[n])
     return table

@@ -12,7 +12,16 @@ from kit import palette as p
 from kit.export import Text
 from kit.rooms import rect, tiles, wall, wood_floor
 from kit.shadow import ground
-from kit.shapes import circle, ellipse, flat, heart, rounded_rect, shaded, star
+from kit.shapes import (
+    circle,
+    cream_card,
+    ellipse,
+    flat,
+    heart,
+    rounded_rect,
+    shaded,
+    star,
+)
 from kit.svg import Doc, el, group, num
 from pictures import cleaning_kit as ck
 from pictures import kitchen
@@ -202,17 +211,7 @@ def pattern(kind):
 
 def button(drawing):
     doc = Doc(96, 100)
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(4, 4, 88, 92, 18),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.35),
-            depth=5,
-            glossy=0,
-            width=3,
-        )
-    )
+    doc.add(cream_card(doc, rounded_rect(4, 4, 88, 92, 18), 5, 0.35, 3))
     doc.add(drawing(doc))
     return doc
 
@@ -502,26 +501,6 @@ def kitchen_flame(doc):
     )
 
 
-def hint_card(n):
-    tool, target = PICTOS[(1, 2, 5)[n - 1]]
-    doc = Doc(148, 120)
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(4, 4, 140, 112, 22),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.4),
-            depth=6,
-            glossy=0,
-            width=3.5,
-        )
-    )
-    doc.add(group(tool(doc), transform="translate(40 60)"))
-    doc.add(ck.arrow_right(76, 60))
-    doc.add(group(target(doc), transform="translate(108 60)"))
-    return doc
-
-
 def board():
     """phase7_noticeboard.png: rows from the top: dirt, wire, oven, pattern, fire."""
     rows = [PICTOS[n] for n in (1, 2, 3, 4, 5)]
@@ -593,7 +572,9 @@ def pictures():
         table[f"phase7_pattern{n}.png"] = lambda n=n: pattern(PATTERNS[n])
         table[f"phase7_patternthumb{n}.png"] = lambda n=n: pattern_button(n)
     for n in (1, 2, 3):
-        table[f"phase7_hint{n}.png"] = lambda n=n: hint_card(n)
+        table[f"phase7_hint{n}.png"] = lambda n=n: ck.hint_card(
+            *PICTOS[(1, 2, 5)[n - 1]]
+        )
     for n in DIRT:
         table[f"phase7_spraydirt_{n}.png"] = lambda n=n: dirt(n)
     return table

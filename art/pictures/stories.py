@@ -2,7 +2,7 @@
 wooden frame, telling the story without words."""
 
 from kit import palette as p
-from kit.shapes import circle, rounded_rect, shaded
+from kit.shapes import circle, cream_card, rounded_rect, shaded
 from kit.sparkle import twinkle
 from kit.svg import Doc, el
 from pictures import cast, scenes
@@ -12,17 +12,7 @@ def story_card(drawing):
     """A 640 x 640 framed picture: wooden frame, cream mat, the scene, brass studs."""
     doc = Doc(640, 640)
     doc.add(shaded(doc, rounded_rect(6, 6, 628, 628, 48), p.WOOD, depth=16))
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(34, 34, 572, 572, 30),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.4),
-            depth=8,
-            glossy=0,
-            width=3.5,
-        )
-    )
+    doc.add(cream_card(doc, rounded_rect(34, 34, 572, 572, 30), 8))
     doc.add(scenes.fit(doc, drawing(doc), 52, 52, 536, 536, 22))
     doc.add(
         el(
