@@ -6,7 +6,7 @@ from kit.buttons import round_button
 from kit.rooms import rect
 from kit.shapes import circle, line, rounded_rect, shaded, star
 from kit.sparkle import twinkle
-from kit.svg import Doc, el, group, num
+from kit.svg import Doc, el
 
 
 def board():

@@ -7,7 +7,7 @@ import math
 
 from kit import palette as p
 from kit import tobi
-from kit.rooms import cloud, rect, tiles, wall, wood_floor
+from kit.rooms import cloud, rect, wall, wood_floor
 from kit.shadow import ground
 from kit.shapes import circle, ellipse, flat, line, rounded_rect, shaded, smooth
 from kit.sparkle import confetti, star, twinkle

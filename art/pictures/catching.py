@@ -6,7 +6,7 @@ from kit import palette as p
 from kit.rooms import plant, rect, wall, wood_floor
 from kit.shadow import ground
 from kit.shapes import circle, ellipse, flat, line, rounded_rect, shaded, smooth
-from kit.svg import Doc, el, group, num
+from kit.svg import Doc, el, group
 
 FLOOR = 1024 - 260  # the floor reaches y 260 from the bottom
 

@@ -5,16 +5,7 @@ import math
 import random
 
 from kit import palette as p
-from kit.shapes import (
-    circle,
-    ellipse,
-    flat,
-    line,
-    polygon,
-    rounded_rect,
-    shaded,
-    smooth,
-)
+from kit.shapes import circle, ellipse, line, polygon, rounded_rect, shaded, smooth
 from kit.shapes import star as star_shape
 from kit.svg import el, group, num
 from pictures import props

@@ -6,16 +6,7 @@ import math
 from kit import palette as p
 from kit.buttons import round_button
 from kit.rooms import cloud, rect
-from kit.shapes import (
-    circle,
-    ellipse,
-    flat,
-    line,
-    outline,
-    rounded_rect,
-    shaded,
-    smooth,
-)
+from kit.shapes import circle, ellipse, flat, line, rounded_rect, shaded, smooth
 from kit.sparkle import twinkle
 from kit.svg import Doc, el, group, num
 

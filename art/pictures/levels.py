@@ -3,10 +3,10 @@ cards, each a framed picture of its level with the level's number under it."""
 
 from kit import palette as p
 from kit.buttons import round_button
-from kit.rooms import plant, rect, shelf, wall
+from kit.rooms import plant, rect, wall
 from kit.shapes import circle, rounded_rect, shaded
 from kit.sparkle import star
-from kit.svg import Doc, el, group, num, text
+from kit.svg import Doc, el, group, text
 from pictures import bakery, cast, scenes
 from pictures.stretch import on_screen, sy
 from pictures.title import bunting

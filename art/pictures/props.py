@@ -3,16 +3,7 @@
 import math
 
 from kit import palette as p
-from kit.shapes import (
-    circle,
-    ellipse,
-    flat,
-    line,
-    polygon,
-    rounded_rect,
-    shaded,
-    smooth,
-)
+from kit.shapes import circle, ellipse, line, rounded_rect, shaded, smooth
 from kit.shapes import star as star_shape
 from kit.sparkle import twinkle
 from kit.svg import el, group, num

@@ -4,19 +4,9 @@
 import math
 
 from kit import palette as p
-from kit.rooms import rect, tiles, wall, wood_floor
+from kit.rooms import tiles, wall, wood_floor
 from kit.shadow import ground
-from kit.shapes import (
-    circle,
-    ellipse,
-    flat,
-    line,
-    polygon,
-    rounded_rect,
-    shaded,
-    smooth,
-)
-from kit.sparkle import twinkle
+from kit.shapes import circle, ellipse, flat, line, rounded_rect, shaded, smooth
 from kit.svg import el, group, num
 from pictures import bakery
 

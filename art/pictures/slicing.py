@@ -3,9 +3,9 @@ the tutorial hand that shows the swipe, and the juice that bursts from a cut."""
 
 from kit import palette as p
 from kit.export import Text
-from kit.rooms import rect, tiles
-from kit.shapes import circle, ellipse, flat, heart, line, rounded_rect, shaded, smooth
-from kit.svg import Doc, el, group, num
+from kit.rooms import tiles
+from kit.shapes import circle, flat, heart, line, rounded_rect, shaded, smooth
+from kit.svg import Doc, el, group
 from pictures.particles import plist
 
 
