@@ -7,7 +7,7 @@ import math
 
 from .palette import OUTLINE, OUTLINE_WIDTH, RED, WHITE
 from .shadow import ground
-from .shapes import circle, outline, rounded_rect, shaded
+from .shapes import circle, outline, shaded
 from .svg import el, group, num
 
 
@@ -320,24 +320,4 @@ def round_button(
         drawing if drawing is not None else (icon(name, face * 0.72) if name else "")
     )
     out.append(group(inner, transform=f"translate({num(cx)} {num(cy)})"))
-    return group(*out)
-
-
-def pill_button(doc, x, y, w, h, colour, name=None, drawing=None):
-    """A rounded-rectangle button (wide controls), same rim and face as round ones."""
-    width = max(3.0, min(OUTLINE_WIDTH, h * 0.09))
-    rim = rounded_rect(x, y, w, h, h / 2)
-    pad = max(3.0, h * 0.12)
-    face = rounded_rect(x + pad, y + pad, w - 2 * pad, h - 2 * pad, h / 2 - pad)
-    out = [
-        el("path", d=rim.d, fill=WHITE),
-        shaded(doc, face, colour, depth=h * 0.12, width=0),
-        outline(rim, width),
-    ]
-    inner = (
-        drawing
-        if drawing is not None
-        else (icon(name, (h / 2 - pad) * 0.7) if name else "")
-    )
-    out.append(group(inner, transform=f"translate({num(x + w / 2)} {num(y + h / 2)})"))
     return group(*out)

@@ -272,30 +272,6 @@ def shelf(x, y, w, jars=(PINK, YELLOW, SKY), board=WOOD):
     return group(*out)
 
 
-def counter(doc, x, y, w, h, top=WHITE, front=WOOD, doors=3):
-    """A kitchen counter: a worktop and cupboard doors with knobs, no outlines."""
-    out = [
-        rect(x, y, w, 22, tint(top, 0.2), rx="6"),
-        rect(x, y + 16, w, 8, shade(top, 0.08)),
-    ]
-    body = doc.linear([(0, tint(front, 0.15)), (1, front)])
-    out.append(rect(x, y + 24, w, h - 24, body))
-    step = w / doors
-    for i in range(doors):
-        dx = x + i * step
-        out.append(rect(dx + 10, y + 38, step - 20, h - 52, tint(front, 0.3), rx="10"))
-        out.append(
-            el(
-                "circle",
-                cx=num(dx + step - 28),
-                cy=num(y + 38 + (h - 52) * 0.3),
-                r="6",
-                fill=shade(front, 0.2),
-            )
-        )
-    return group(*out)
-
-
 def plant(x, y, size, pot=None):
     """A small potted plant standing on y."""
     pot = pot or shade(WOOD, 0.05)

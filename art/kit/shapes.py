@@ -255,8 +255,3 @@ def cream_card(doc, shape, depth=6, wood=0.4, width=3.5):
     return shaded(
         doc, shape, CREAM, dark=tint(WOOD, wood), depth=depth, glossy=0, width=width
     )
-
-
-def shaded_inside(doc, shape, fill, dark=None, depth=None, glossy=0.55, inside=""):
-    """Like `shaded` with no outline: parts within an outlined whole."""
-    return shaded(doc, shape, fill, dark, depth, glossy, 0, inside)

@@ -29,7 +29,6 @@ from kit.svg import Doc, el, group, num
 BODY_H = 390
 PURPLE = "#a46fd6"
 GREY_TROUSERS = "#a9a3c4"  # the plain trousers: a soft lilac grey, never neutral
-COLOURS = [p.RED, p.BLUE, p.GREEN, p.YELLOW, PURPLE, p.ORANGE, p.TEAL, p.PINK]
 WHITE = p.WHITE
 
 

@@ -39,9 +39,6 @@ def veil():
     return doc
 
 
-WINDOW_TOP = 100  # rows above this (SVG y) stay clear: only the lower 180 rows show
-
-
 def window():
     """window.png: a four-pane window onto a garden, in the lower 180 rows of 200 x 280."""
     doc = Doc(200, 280)

@@ -202,62 +202,6 @@ def knife(doc, cx, cy, s, turn=0):
     )
 
 
-def basket(doc, cx, top, w, fruit=()):
-    """A woven basket, its rim at y = top; fruit is drawn sitting in it."""
-    h = w * 0.55
-    body = smooth(
-        [
-            (cx - w / 2, top),
-            (cx + w / 2, top),
-            (cx + w * 0.38, top + h),
-            (cx - w * 0.38, top + h),
-        ],
-        tension=0.25,
-    )
-    weave = "".join(
-        line(
-            [(cx - w / 2, top + h * k), (cx + w / 2, top + h * k)],
-            3,
-            p.shade(p.WOOD, 0.25),
-            opacity="0.8",
-        )
-        for k in (0.3, 0.55, 0.8)
-    )
-    weave += "".join(
-        line(
-            [(cx + w * k, top), (cx + w * k * 0.76, top + h)],
-            3,
-            p.shade(p.WOOD, 0.25),
-            opacity="0.6",
-        )
-        for k in (-0.3, -0.1, 0.1, 0.3)
-    )
-    handle = el(
-        "path",
-        d=f"M {num(cx - w * 0.42)} {num(top)} C {num(cx - w * 0.42)} {num(top - h * 1.3)} {num(cx + w * 0.42)} {num(top - h * 1.3)} {num(cx + w * 0.42)} {num(top)}",
-        fill="none",
-        stroke=p.OUTLINE,
-        stroke_width=num(w * 0.09),
-        stroke_linecap="round",
-    )
-    handle_in = el(
-        "path",
-        d=f"M {num(cx - w * 0.42)} {num(top)} C {num(cx - w * 0.42)} {num(top - h * 1.3)} {num(cx + w * 0.42)} {num(top - h * 1.3)} {num(cx + w * 0.42)} {num(top)}",
-        fill="none",
-        stroke=p.WOOD,
-        stroke_width=num(w * 0.09 - 8),
-        stroke_linecap="round",
-    )
-    rim = rounded_rect(cx - w * 0.53, top - w * 0.05, w * 1.06, w * 0.1, w * 0.05)
-    return group(
-        handle,
-        handle_in,
-        *fruit,
-        shaded(doc, body, p.WOOD, inside=weave, width=4),
-        shaded(doc, rim, p.shade(p.WOOD, 0.08), width=3.5, glossy=0.3),
-    )
-
-
 def tree(doc, cx, base, s, fruit_colour=p.RED):
     """A round fruit tree with fruit in its crown."""
     trunk = smooth(

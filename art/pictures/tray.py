@@ -10,8 +10,6 @@ from kit.shapes import ellipse, line, polygon, rounded_rect, shaded
 from kit.svg import Doc, el, num
 from pictures import decor
 
-WOOD_DARK = p.shade(p.WOOD, 0.25)
-
 
 def kitchen_wall():
     """Ph5_BG_i-pad.png: 768x1112, shown from row 0 to 1024 (screen y = row)."""
