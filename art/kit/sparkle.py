@@ -1,6 +1,5 @@
 """Stars, twinkles and confetti: rewards, title dressing and particles."""
 
-
 from .palette import ORANGE, OUTLINE, WHITE, YELLOW, shade
 from .shapes import shaded, star as star_shape
 from .svg import el, num
