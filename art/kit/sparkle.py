@@ -52,3 +52,19 @@ def confetti(cx, cy, w, h, fill, rotate=0, outline=True):
         stroke_width="2" if outline else None,
         transform=f"rotate({num(rotate)} {num(cx)} {num(cy)})",
     )
+
+
+def bright_ring(cx, cy, r, edge):
+    """A yellow ring 5 wide with a clear middle, on a brown ring `edge` wide."""
+    return "".join(
+        el(
+            "circle",
+            cx=num(cx),
+            cy=num(cy),
+            r=num(r),
+            fill="none",
+            stroke=colour,
+            stroke_width=num(width),
+        )
+        for colour, width in ((OUTLINE, edge), (YELLOW, 5))
+    )

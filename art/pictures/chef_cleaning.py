@@ -274,12 +274,6 @@ def page_arrow(w, h, down):
     return doc
 
 
-def dimmer():
-    doc = Doc(512, 684)
-    doc.add(rect(0, 0, 512, 684, p.NIGHT, opacity="0.6"))
-    return doc
-
-
 def button_popup():
     """Ph1_button_pop-up.png: a framed close-up of jacket cloth with a close cross at (680,556)."""
     doc = Doc(720, 600)
@@ -325,8 +319,7 @@ def button_popup():
         )
     )
     cx, cy = 680, doc.up(556)
-    doc.add(shaded(doc, circle(cx, cy, 32), p.RED, depth=6))
-    doc.add(group(cross(18), transform=f"translate({cx} {num(cy)})"))
+    doc.add(ck.badge(doc, cx, cy, 32, p.RED, 6, cross(18)))
     return doc
 
 
@@ -415,7 +408,7 @@ def pictures():
         "Ph1_cap_panel.png": cap_panel,
         "Ph1_prev_prev_button.png": lambda: page_arrow(84, 60, True),
         "Ph1_next_prev_button.png": lambda: page_arrow(90, 70, False),
-        "Ph1_black-transprant-bg.png": dimmer,
+        "Ph1_black-transprant-bg.png": lambda: ck.dim_sheet(512, 684, 0.6),
         "Ph1_button_pop-up.png": button_popup,
         "Ph1_button_use.png": big_button,
         "Ph1_Button_thered_1.png": lambda: stitch(True),

@@ -1,5 +1,5 @@
 """What the three cleaning levels draw alike: cloths, bottles, stains, the checklist board and
-its thumb, hint pictograms, and the pictures and particle lists they share (markers, ticks,
+its thumb, hint cards and pictograms, round badges, and the pictures and particle lists they share (markers, ticks,
 the dim sheet, the board's close button, the hit-area blank, bubbles and mist)."""
 
 import random
@@ -9,7 +9,7 @@ from kit.buttons import cross, tick
 from kit.export import Text
 from kit.rooms import rect
 from kit.shapes import circle, cream_card, ellipse, flat, rounded_rect, shaded, smooth
-from kit.sparkle import twinkle
+from kit.sparkle import bright_ring, twinkle
 from kit.svg import Doc, el, group, num
 from pictures import caps
 from pictures.particles import plist
@@ -538,49 +538,34 @@ def checklist_thumb(doc, colour):
 def marker():
     """hint1234.png: a bright ring with a clear middle."""
     doc = Doc(50, 50)
-    doc.add(
-        el(
-            "circle",
-            cx="25",
-            cy="25",
-            r="20",
-            fill="none",
-            stroke=p.OUTLINE,
-            stroke_width="9",
-        )
-    )
-    doc.add(
-        el(
-            "circle",
-            cx="25",
-            cy="25",
-            r="20",
-            fill="none",
-            stroke=p.YELLOW,
-            stroke_width="5",
-        )
-    )
+    doc.add(bright_ring(25, 25, 20, 9))
     doc.add(twinkle(40, 10, 8, p.WHITE))
     return doc
 
 
+def badge(doc, cx, cy, r, colour, depth, icon, icon_dy=0):
+    """A round shaded badge centred on (cx, cy) with a white icon (a tick, a cross) on it."""
+    return shaded(doc, circle(cx, cy, r), colour, depth=depth) + group(
+        icon, transform=f"translate({num(cx)} {num(cy + icon_dy)})"
+    )
+
+
 def tick_picture():
     doc = Doc(70, 70)
-    doc.add(shaded(doc, circle(35, 35, 30), p.GREEN, depth=7))
-    doc.add(group(tick(20), transform="translate(35 36)"))
+    doc.add(badge(doc, 35, 35, 30, p.GREEN, 7, tick(20), icon_dy=1))
     return doc
 
 
-def close_button():
-    doc = Doc(80, 80)
-    doc.add(shaded(doc, circle(40, 40, 34), p.RED, depth=8))
-    doc.add(group(cross(20), transform="translate(40 40)"))
+def close_button(size=80, r=34, depth=8, cross_size=20):
+    doc = Doc(size, size)
+    doc.add(badge(doc, size / 2, size / 2, r, p.RED, depth, cross(cross_size)))
     return doc
 
 
-def dim_sheet():
-    doc = Doc(768, 1024)
-    doc.add(rect(0, 0, 768, 1024, p.NIGHT, opacity="0.55"))
+def dim_sheet(w=768, h=1024, opacity=0.55):
+    """A flat warm dark sheet over the whole of a w x h screen."""
+    doc = Doc(w, h)
+    doc.add(rect(0, 0, w, h, p.NIGHT, opacity=num(opacity)))
     return doc
 
 

@@ -6,7 +6,6 @@ Points inside a picture are given from its lower-left corner, as the layout give
 """
 
 from kit import palette as p
-from kit.buttons import cross
 from kit.export import Text
 from kit.shapes import circle, flat, rounded_rect, shaded
 from kit.sparkle import twinkle
@@ -136,13 +135,6 @@ def popup():
     return doc
 
 
-def close_button():
-    doc = Doc(76, 76)
-    doc.add(shaded(doc, circle(38, 38, 32), p.RED, depth=7))
-    doc.add(group(cross(18), transform="translate(38 38)"))
-    return doc
-
-
 def broken_wire():
     """phase3_brokenWire.png: three cables cut at their gaps, clear everywhere else."""
     doc = Doc(640, 400)
@@ -222,7 +214,7 @@ SPARKS = {
 def pictures():
     return {
         "wire_popup.png": popup,
-        "close-button.png": close_button,
+        "close-button.png": lambda: ck.close_button(76, 32, 7, 18),
         "phase3_brokenWire.png": broken_wire,
         "phase3_wirepiece_1.png": lambda: piece(160, 50, (12, 37), (152, 35), p.RED),
         "phase3_wirepiece_2.png": lambda: piece(170, 80, (10, 69), (159, 45), p.BLUE),
