@@ -7,7 +7,7 @@ import math
 
 from .palette import OUTLINE, OUTLINE_WIDTH, RED, WHITE
 from .shadow import ground
-from .shapes import circle, outline, shaded
+from .shapes import circle, outline, shaded, tube
 from .svg import el, group, num
 
 
@@ -237,22 +237,7 @@ def replay(s):
     d = f"M {num(r * 0.7)} {num(-r * 0.7)} A {num(r)} {num(r)} 0 1 0 {num(r)} {num(r * 0.1)}"
     head = _pts([(0.16, -0.66), (0.64, -0.72), (0.56, -0.24)], s)
     return group(
-        el(
-            "path",
-            d=d,
-            fill="none",
-            stroke=OUTLINE,
-            stroke_width=num(0.32 * s),
-            stroke_linecap="round",
-        ),
-        el(
-            "path",
-            d=d,
-            fill="none",
-            stroke=WHITE,
-            stroke_width=num(0.32 * s - 2 * float(_stroke(s))),
-            stroke_linecap="round",
-        ),
+        tube(d, WHITE, 0.32 * s - 2 * float(_stroke(s)), 0.32 * s),
         _fill(head, s),
     )
 

@@ -188,6 +188,21 @@ def line(points, width=OUTLINE_WIDTH, colour=OUTLINE, smooth_it=False, **extra):
     )
 
 
+def tube(d, colour, width, edge, outline_colour=OUTLINE):
+    """Path data stroked twice with round ends: the outline `edge` wide, `colour` on it."""
+    return "".join(
+        el(
+            "path",
+            d=d,
+            fill="none",
+            stroke=c,
+            stroke_width=num(w),
+            stroke_linecap="round",
+        )
+        for c, w in ((outline_colour, edge), (colour, width))
+    )
+
+
 def flat(shape, fill, opacity=None, **extra):
     """A shape filled with no outline and no shading: rooms, shadows, details."""
     return el("path", d=shape.d, fill=fill, opacity=opacity, **extra)

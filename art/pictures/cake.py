@@ -17,6 +17,7 @@ from kit.shapes import (
     rounded_rect,
     shaded,
     smooth,
+    tube,
 )
 from kit.shapes import star as star_shape
 from kit.svg import Doc, el, group, num
@@ -319,26 +320,7 @@ def garland_drawing(doc, n):
             x1 = min(x0 + 56, 346)
             mid = (x0 + x1) / 2
             d = f"M {x0} {num(y_at(x0))} Q {num(mid)} {num(y_at(mid) + 30)} {x1} {num(y_at(x1))}"
-            out.append(
-                el(
-                    "path",
-                    d=d,
-                    fill="none",
-                    stroke=p.OUTLINE,
-                    stroke_width="14",
-                    stroke_linecap="round",
-                )
-            )
-            out.append(
-                el(
-                    "path",
-                    d=d,
-                    fill="none",
-                    stroke=p.WHITE,
-                    stroke_width="9",
-                    stroke_linecap="round",
-                )
-            )
+            out.append(tube(d, p.WHITE, 9, 14))
             out.append(shaded(doc, circle(x0, y_at(x0), 8), p.PINK, width=3))
     elif n == 4:  # ribbon and bow
         pts = [(x, y_at(x)) for x in xs]

@@ -11,7 +11,16 @@ from kit import palette as p
 from kit.export import Text
 from kit.rooms import rect, tiles, wall, wood_floor
 from kit.shadow import ground
-from kit.shapes import circle, cream_card, ellipse, flat, rounded_rect, shaded, smooth
+from kit.shapes import (
+    circle,
+    cream_card,
+    ellipse,
+    flat,
+    rounded_rect,
+    shaded,
+    smooth,
+    tube,
+)
 from kit.svg import Doc, el, group, num
 from pictures import cleaning_kit as ck
 from pictures.particles import plist
@@ -89,19 +98,11 @@ def spray_icon():
 def mop(doc, head_x, head_y, grip_x, grip_y, scale=1.0):
     """A mop from its grip down to its head: handle, a band and fluffy yellow strands."""
     s = scale
-    handle = el(
-        "path",
-        d=f"M {num(grip_x)} {num(grip_y)} L {num(head_x + 4 * s)} {num(head_y - 30 * s)}",
-        stroke=p.OUTLINE,
-        stroke_width=num(14 * s),
-        stroke_linecap="round",
-    )
-    handle_in = el(
-        "path",
-        d=f"M {num(grip_x)} {num(grip_y)} L {num(head_x + 4 * s)} {num(head_y - 30 * s)}",
-        stroke=p.BLUE,
-        stroke_width=num(7 * s),
-        stroke_linecap="round",
+    handle = tube(
+        f"M {num(grip_x)} {num(grip_y)} L {num(head_x + 4 * s)} {num(head_y - 30 * s)}",
+        p.BLUE,
+        7 * s,
+        14 * s,
     )
     strands = smooth(
         [
@@ -125,7 +126,6 @@ def mop(doc, head_x, head_y, grip_x, grip_y, scale=1.0):
     )
     return group(
         handle,
-        handle_in,
         shaded(doc, strands, p.YELLOW, inside=lines, width=4),
         shaded(
             doc,
@@ -590,24 +590,7 @@ PICTOS = {
 
 
 def wire_icon_small(doc):
-    return group(
-        el(
-            "path",
-            d="M -24 6 C -10 -10 10 16 24 -2",
-            stroke=p.OUTLINE,
-            stroke_width="10",
-            fill="none",
-            stroke_linecap="round",
-        ),
-        el(
-            "path",
-            d="M -24 6 C -10 -10 10 16 24 -2",
-            stroke=p.RED,
-            stroke_width="5",
-            fill="none",
-            stroke_linecap="round",
-        ),
-    )
+    return group(tube("M -24 6 C -10 -10 10 16 24 -2", p.RED, 5, 10))
 
 
 def board():

@@ -21,6 +21,7 @@ from kit.shapes import (
     rounded_rect,
     shaded,
     star,
+    tube,
 )
 from kit.svg import Doc, el, group, num
 from pictures import cleaning_kit as ck
@@ -284,51 +285,13 @@ def hatch():
 def wire_picture(mended):
     doc = Doc(120, 56)
     if mended:
-        doc.add(
-            el(
-                "path",
-                d="M 6 30 C 40 10 80 50 114 26",
-                stroke=p.OUTLINE,
-                stroke_width="13",
-                fill="none",
-                stroke_linecap="round",
-            )
-        )
-        doc.add(
-            el(
-                "path",
-                d="M 6 30 C 40 10 80 50 114 26",
-                stroke=p.RED,
-                stroke_width="8",
-                fill="none",
-                stroke_linecap="round",
-            )
-        )
+        doc.add(tube("M 6 30 C 40 10 80 50 114 26", p.RED, 8, 13))
         doc.add(
             shaded(doc, rounded_rect(50, 18, 20, 20, 5), p.YELLOW, width=3, glossy=0.3)
         )
         return doc
     for d in ("M 6 30 C 24 18 40 24 48 30", "M 72 34 C 84 40 100 36 114 26"):
-        doc.add(
-            el(
-                "path",
-                d=d,
-                stroke=p.OUTLINE,
-                stroke_width="13",
-                fill="none",
-                stroke_linecap="round",
-            )
-        )
-        doc.add(
-            el(
-                "path",
-                d=d,
-                stroke=p.RED,
-                stroke_width="8",
-                fill="none",
-                stroke_linecap="round",
-            )
-        )
+        doc.add(tube(d, p.RED, 8, 13))
     for x, towards in ((50, 1), (70, -1)):
         for dy in (-6, 0, 6):
             doc.add(
@@ -386,22 +349,7 @@ def extinguisher(doc):
         shaded(doc, rounded_rect(40, 34, 56, 92, 24), p.RED, depth=12, width=4.5),
         shaded(doc, rounded_rect(50, 70, 36, 30, 8), p.WHITE, width=3, glossy=0),
         shaded(doc, rounded_rect(56, 18, 24, 20, 6), p.STEEL, width=4),
-        el(
-            "path",
-            d="M 60 24 C 40 20 20 24 6 30",
-            stroke=p.OUTLINE,
-            stroke_width="11",
-            fill="none",
-            stroke_linecap="round",
-        ),
-        el(
-            "path",
-            d="M 60 24 C 40 20 20 24 6 30",
-            stroke="#3a2a3f",
-            stroke_width="6",
-            fill="none",
-            stroke_linecap="round",
-        ),
+        tube("M 60 24 C 40 20 20 24 6 30", "#3a2a3f", 6, 11),
         shaded(doc, rounded_rect(70, 8, 34, 12, 5), p.STEEL, width=3.5, glossy=0),
     ]
     out.append(

@@ -3,7 +3,7 @@
 import math
 
 from kit import palette as p
-from kit.shapes import circle, ellipse, line, rounded_rect, shaded, smooth
+from kit.shapes import circle, ellipse, line, rounded_rect, shaded, smooth, tube
 from kit.shapes import star as star_shape
 from kit.sparkle import twinkle
 from kit.svg import el, group, num
@@ -426,21 +426,11 @@ def trophy(doc, cx, base, s):
     stem = rounded_rect(cx - s * 0.09, base - s * 0.82, s * 0.18, s * 0.4, s * 0.05)
     plinth = rounded_rect(cx - s * 0.42, base - s * 0.44, s * 0.84, s * 0.44, s * 0.08)
     handles = "".join(
-        el(
-            "path",
-            d=f"M {num(cx + k * s * 0.46)} {num(base - s * 1.38)} c {num(k * s * 0.4)} 0 {num(k * s * 0.4)} {num(s * 0.42)} {num(k * s * 0.02)} {num(s * 0.45)}",
-            fill="none",
-            stroke=p.OUTLINE,
-            stroke_width=num(s * 0.12),
-            stroke_linecap="round",
-        )
-        + el(
-            "path",
-            d=f"M {num(cx + k * s * 0.46)} {num(base - s * 1.38)} c {num(k * s * 0.4)} 0 {num(k * s * 0.4)} {num(s * 0.42)} {num(k * s * 0.02)} {num(s * 0.45)}",
-            fill="none",
-            stroke=p.YELLOW,
-            stroke_width=num(s * 0.12 - 7),
-            stroke_linecap="round",
+        tube(
+            f"M {num(cx + k * s * 0.46)} {num(base - s * 1.38)} c {num(k * s * 0.4)} 0 {num(k * s * 0.4)} {num(s * 0.42)} {num(k * s * 0.02)} {num(s * 0.45)}",
+            p.YELLOW,
+            s * 0.12 - 7,
+            s * 0.12,
         )
         for k in (-1, 1)
     )

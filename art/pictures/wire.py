@@ -7,7 +7,7 @@ Points inside a picture are given from its lower-left corner, as the layout give
 
 from kit import palette as p
 from kit.export import Text
-from kit.shapes import circle, flat, rounded_rect, shaded
+from kit.shapes import circle, flat, rounded_rect, shaded, tube
 from kit.sparkle import twinkle
 from kit.svg import Doc, el, group, num
 from pictures import cleaning_kit as ck
@@ -24,22 +24,7 @@ CABLES = [
 def cable(points, colour, width=14):
     d = "M {} {} C {} {} {} {} {} {}".format(*[num(v) for pt in points for v in pt])
     return group(
-        el(
-            "path",
-            d=d,
-            fill="none",
-            stroke=p.OUTLINE,
-            stroke_width=num(width + 5),
-            stroke_linecap="round",
-        ),
-        el(
-            "path",
-            d=d,
-            fill="none",
-            stroke=colour,
-            stroke_width=num(width),
-            stroke_linecap="round",
-        ),
+        tube(d, colour, width, width + 5),
         el(
             "path",
             d=d,
