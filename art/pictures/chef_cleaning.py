@@ -62,21 +62,7 @@ def background():
 
 def main_panel():
     """Ph1_main_panel.png: the tool shelf, five little ledges on a rounded board."""
-    doc = Doc(160, 660)
-    doc.add(shaded(doc, rounded_rect(6, 6, 148, 648, 34), p.WOOD, depth=12, glossy=0.3))
-    doc.add(flat(rounded_rect(18, 18, 124, 624, 24), p.tint(p.WOOD, 0.45)))
-    for row in (120, 215, 310, 440, 580):
-        doc.add(
-            shaded(
-                doc,
-                rounded_rect(14, row, 132, 14, 7),
-                p.shade(p.WOOD, 0.08),
-                depth=4,
-                glossy=0,
-                width=3,
-            )
-        )
-    return doc
+    return ck.tool_shelf(160, 660, p.WOOD, (120, 215, 310, 440, 580), 14, 0.45, 0.08)
 
 
 def napkin_icon():

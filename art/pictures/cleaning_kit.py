@@ -17,6 +17,23 @@ from pictures.particles import plist
 JACKET_SHADE = "#e9dcd0"
 
 
+def tool_shelf(w, h, colour, rows, ledge, light, dark):
+    """A w x h shelf: a rounded board, its paler face, ledges `ledge` high at the rows."""
+    doc = Doc(w, h)
+    doc.add(
+        shaded(
+            doc, rounded_rect(6, 6, w - 12, h - 12, 34), colour, depth=12, glossy=0.3
+        )
+    )
+    doc.add(flat(rounded_rect(18, 18, w - 36, h - 36, 24), p.tint(colour, light)))
+    for row in rows:
+        ledge_shape = rounded_rect(14, row, w - 28, ledge, ledge / 2)
+        doc.add(
+            shaded(doc, ledge_shape, p.shade(colour, dark), depth=4, glossy=0, width=3)
+        )
+    return doc
+
+
 def napkin(doc, cx, cy, w, h):
     """A folded blue-and-white checked napkin centred on (cx, cy), w and h its half sizes."""
     shape = smooth(

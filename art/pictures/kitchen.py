@@ -66,21 +66,7 @@ def background():
 
 
 def tool_panel():
-    doc = Doc(154, 620)
-    doc.add(shaded(doc, rounded_rect(6, 6, 142, 608, 34), p.TEAL, depth=12, glossy=0.3))
-    doc.add(flat(rounded_rect(18, 18, 118, 584, 24), p.tint(p.TEAL, 0.55)))
-    for row in (104, 196, 336, 444, 560):
-        doc.add(
-            shaded(
-                doc,
-                rounded_rect(14, row, 126, 12, 6),
-                p.shade(p.TEAL, 0.1),
-                depth=4,
-                glossy=0,
-                width=3,
-            )
-        )
-    return doc
+    return ck.tool_shelf(154, 620, p.TEAL, (104, 196, 336, 444, 560), 12, 0.55, 0.1)
 
 
 def napkin_icon():

@@ -109,15 +109,6 @@ def card(level, drawing):
     doc.add(el("path", d=rounded_rect(24, 24, 472, 492, 32).d, fill=p.WHITE))
     doc.add(scenes.fit(doc, drawing(doc), 32, 32, 456, 476, 26))
     doc.add(
-        el(
-            "path",
-            d=rounded_rect(32, 32, 456, 476, 26).d,
-            fill="none",
-            stroke=p.OUTLINE,
-            stroke_width="4",
-        )
-    )
-    doc.add(
         shaded(doc, circle(260, 572, 46), p.WHITE, dark=p.tint(p.CREAM, 0.1), width=4.5)
     )
     doc.add(

@@ -15,15 +15,17 @@ MUD = "#9a6b43"
 
 
 def fit(doc, drawing, x, y, w, h, radius=28):
-    """A 500 x 500 drawing scaled into the box (x, y, w, h), clipped to its rounded corners."""
+    """A 500 x 500 drawing scaled into the box (x, y, w, h), clipped to its rounded corners
+    and outlined."""
     scale = max(w, h) / 500
     dx = x + (w - 500 * scale) / 2
     dy = y + (h - 500 * scale) / 2
-    clip = doc.clip(rounded_rect(x, y, w, h, radius).d)
+    box = rounded_rect(x, y, w, h, radius).d
     inner = group(
         drawing, transform=f"translate({num(dx)} {num(dy)}) scale({num(scale)})"
     )
-    return group(inner, clip_path=clip)
+    edge = el("path", d=box, fill="none", stroke=p.OUTLINE, stroke_width="4")
+    return group(inner, clip_path=doc.clip(box)) + edge
 
 
 def kitchen_room(doc, floor_y=360, tile=p.TEAL, seed=5):

@@ -4,7 +4,7 @@ wooden frame, telling the story without words."""
 from kit import palette as p
 from kit.shapes import circle, cream_card, rounded_rect, shaded
 from kit.sparkle import twinkle
-from kit.svg import Doc, el
+from kit.svg import Doc
 from pictures import cast, scenes
 
 
@@ -14,15 +14,6 @@ def story_card(drawing):
     doc.add(shaded(doc, rounded_rect(6, 6, 628, 628, 48), p.WOOD, depth=16))
     doc.add(cream_card(doc, rounded_rect(34, 34, 572, 572, 30), 8))
     doc.add(scenes.fit(doc, drawing(doc), 52, 52, 536, 536, 22))
-    doc.add(
-        el(
-            "path",
-            d=rounded_rect(52, 52, 536, 536, 22).d,
-            fill="none",
-            stroke=p.OUTLINE,
-            stroke_width="4",
-        )
-    )
     for x, y in ((22, 22), (618, 22), (22, 618), (618, 618)):
         doc.add(shaded(doc, circle(x, y, 9), p.YELLOW, width=3, glossy=0.6))
     doc.add(twinkle(600, 60, 16, p.WHITE, 0.9))
