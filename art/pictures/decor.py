@@ -81,36 +81,19 @@ def pepper_ring(doc, cx, cy, s, colour=p.GREEN):
 
 def onion_ring(doc, cx, cy, s):
     return group(
-        el(
-            "ellipse",
-            cx=num(cx),
-            cy=num(cy),
-            rx=num(s * 0.85),
-            ry=num(s * 0.68),
-            fill="none",
-            stroke=p.OUTLINE,
-            stroke_width=num(s * 0.34),
-        ),
-        el(
-            "ellipse",
-            cx=num(cx),
-            cy=num(cy),
-            rx=num(s * 0.85),
-            ry=num(s * 0.68),
-            fill="none",
-            stroke="#f3dcf0",
-            stroke_width=num(s * 0.22),
-        ),
-        el(
-            "ellipse",
-            cx=num(cx),
-            cy=num(cy),
-            rx=num(s * 0.85),
-            ry=num(s * 0.68),
-            fill="none",
-            stroke="#c58cc0",
-            stroke_width=num(s * 0.05),
-        ),
+        *[
+            el(
+                "ellipse",
+                cx=num(cx),
+                cy=num(cy),
+                rx=num(s * 0.85),
+                ry=num(s * 0.68),
+                fill="none",
+                stroke=colour,
+                stroke_width=num(s * k),
+            )
+            for colour, k in ((p.OUTLINE, 0.34), ("#f3dcf0", 0.22), ("#c58cc0", 0.05))
+        ]
     )
 
 

@@ -87,28 +87,20 @@ def puff(doc, cx, cy, r, colour=SMOKE):
 def fly(cx, cy, s=1.0):
     """A buzzing fly: a dark body, two pale wings and motion marks."""
     return group(
-        el(
-            "ellipse",
-            cx=num(cx - 5 * s),
-            cy=num(cy - 8 * s),
-            rx=num(7 * s),
-            ry=num(5 * s),
-            fill=p.WHITE,
-            opacity="0.85",
-            stroke=p.OUTLINE,
-            stroke_width="2",
-        ),
-        el(
-            "ellipse",
-            cx=num(cx + 5 * s),
-            cy=num(cy - 8 * s),
-            rx=num(7 * s),
-            ry=num(5 * s),
-            fill=p.WHITE,
-            opacity="0.85",
-            stroke=p.OUTLINE,
-            stroke_width="2",
-        ),
+        *[
+            el(
+                "ellipse",
+                cx=num(cx + dx * s),
+                cy=num(cy - 8 * s),
+                rx=num(7 * s),
+                ry=num(5 * s),
+                fill=p.WHITE,
+                opacity="0.85",
+                stroke=p.OUTLINE,
+                stroke_width="2",
+            )
+            for dx in (-5, 5)
+        ],
         el(
             "ellipse",
             cx=num(cx),
