@@ -24,7 +24,6 @@ from kit.svg import Doc, el, group, num
 from pictures import caps, cleaning_kit as ck
 
 JACKET = p.WHITE
-JACKET_SHADE = "#e9dcd0"
 SOOT = "#6b5a55"
 
 
@@ -147,15 +146,17 @@ def hint_card(n):
     return doc
 
 
+def arm(doc, sleeve, hand):
+    """Tobi's white jacket sleeve and the hand at its end (two shapes)."""
+    return shaded(doc, sleeve, p.WHITE, dark=ck.JACKET_SHADE, width=4) + shaded(
+        doc, hand, p.SKIN, width=4
+    )
+
+
 def napkin_use():
     """Ph1_napkin_use.png: a hand and sleeve holding up a napkin, cloth centred at (65,206)."""
     doc = Doc(130, 260)
-    doc.add(
-        shaded(
-            doc, rounded_rect(42, 118, 46, 146, 20), p.WHITE, dark=JACKET_SHADE, width=4
-        )
-    )
-    doc.add(shaded(doc, ellipse(65, 104, 27, 25), p.SKIN, width=4))
+    doc.add(arm(doc, rounded_rect(42, 118, 46, 146, 20), ellipse(65, 104, 27, 25)))
     doc.add(ck.napkin(doc, 65, doc.up(206), 58, 50))
     return doc
 
@@ -197,12 +198,7 @@ def cream(n):
 def dish_hand():
     """Ph1_dish_hand.png: a dish centred at (60,26) held by an arm from the right edge."""
     doc = Doc(248, 64)
-    doc.add(
-        shaded(
-            doc, rounded_rect(120, 22, 132, 26, 13), p.WHITE, dark=JACKET_SHADE, width=4
-        )
-    )
-    doc.add(shaded(doc, ellipse(118, 34, 18, 14), p.SKIN, width=4))
+    doc.add(arm(doc, rounded_rect(120, 22, 132, 26, 13), ellipse(118, 34, 18, 14)))
     doc.add(shaded(doc, ellipse(60, 38, 58, 16), p.WHITE, dark="#d9e6ef", width=4))
     doc.add(flat(ellipse(60, 34, 40, 8), "#eef5fa"))
     return doc
@@ -268,7 +264,7 @@ def button_popup():
         el(
             "path",
             d=f"M 0 {y} L 720 {y}",
-            stroke=JACKET_SHADE,
+            stroke=ck.JACKET_SHADE,
             stroke_width="2",
             opacity="0.8",
         )
@@ -277,7 +273,7 @@ def button_popup():
         el(
             "path",
             d=f"M {x} 0 L {x} 600",
-            stroke=JACKET_SHADE,
+            stroke=ck.JACKET_SHADE,
             stroke_width="2",
             opacity="0.5",
         )
@@ -288,7 +284,7 @@ def button_popup():
             doc,
             rounded_rect(34, 34, 652, 532, 30),
             JACKET,
-            dark=JACKET_SHADE,
+            dark=ck.JACKET_SHADE,
             depth=10,
             glossy=0,
             width=3.5,
@@ -300,7 +296,7 @@ def button_popup():
             "path",
             d="M 140 34 C 150 200 150 400 140 566",
             fill="none",
-            stroke=JACKET_SHADE,
+            stroke=ck.JACKET_SHADE,
             stroke_width="6",
         )
     )
