@@ -266,21 +266,9 @@ def chef_body(doc):
                 width=4.5,
             )
         )
-    sleeve_l = smooth(
-        [(80, up(420)), (30, up(330)), (20, up(210)), (60, up(200)), (84, up(300))],
-        tension=0.8,
-    )
-    sleeve_r = smooth(
-        [
-            (258, up(420)),
-            (308, up(330)),
-            (318, up(210)),
-            (278, up(200)),
-            (254, up(300)),
-        ],
-        tension=0.8,
-    )
-    for s in (sleeve_l, sleeve_r):
+    sleeve = [(80, up(420)), (30, up(330)), (20, up(210)), (60, up(200)), (84, up(300))]
+    for points in (sleeve, [(338 - x, y) for x, y in sleeve]):  # mirrored about x 169
+        s = smooth(points, tension=0.8)
         out.append(shaded(doc, s, p.WHITE, dark=JACKET_SHADE, width=4.5))
     for x in (40, 298):
         out.append(shaded(doc, circle(x, up(196), 24), p.SKIN, width=4.5))
