@@ -818,6 +818,12 @@ class Plan:
         return Pen(self.pictures[name].k, self.line)
 
 
+def _pic_each(p, name, kinds, draw, bone, k, at):
+    """One picture "name_kind" per kind, drawn by draw(pen, kind), all on one bone."""
+    for kind in kinds:
+        p.pic(f"{name}_{kind}", lambda pen, kind=kind: draw(pen, kind), bone, k, at)
+
+
 def _head_pictures(p, face, features, blush_bone, k, pivot):
     """Pictures of the head; pivot(y) is the drawing point on a bone whose drawing y is y."""
     p.pic("hair_back", hair_back, face, k, pivot(FACE_Y))
@@ -825,47 +831,12 @@ def _head_pictures(p, face, features, blush_bone, k, pivot):
         p.pic(f"ear_{side}", lambda pen, s=s: ear(pen, s), face, k, pivot(FACE_Y))
     p.pic("head", head, face, k, pivot(FACE_Y))
     p.pic("blush", blush, blush_bone, k, pivot(CHEEK_Y))
-    for kind in list(LOOKS) + [
-        "wide",
-        "happy",
-        "angry",
-        "sad",
-        "squeeze",
-        "dizzy",
-        "shut",
-    ]:
-        p.pic(
-            f"eyes_{kind}",
-            lambda pen, kind=kind: eyes(pen, kind),
-            features,
-            k,
-            pivot(FACE_Y),
-        )
-    for kind in ("half", "shut"):
-        p.pic(
-            f"lids_{kind}",
-            lambda pen, kind=kind: lids(pen, kind),
-            features,
-            k,
-            pivot(FACE_Y),
-        )
-    for kind in BROWS:
-        p.pic(
-            f"brows_{kind}",
-            lambda pen, kind=kind: brows(pen, kind),
-            features,
-            k,
-            pivot(FACE_Y),
-        )
+    shown = ["wide", "happy", "angry", "sad", "squeeze", "dizzy", "shut"]
+    _pic_each(p, "eyes", list(LOOKS) + shown, eyes, features, k, pivot(FACE_Y))
+    _pic_each(p, "lids", ("half", "shut"), lids, features, k, pivot(FACE_Y))
+    _pic_each(p, "brows", BROWS, brows, features, k, pivot(FACE_Y))
     p.pic("nose", nose, features, k, pivot(FACE_Y))
-    for kind in MOUTHS:
-        p.pic(
-            f"mouth_{kind}",
-            lambda pen, kind=kind: mouth(pen, kind),
-            features,
-            k,
-            pivot(FACE_Y),
-        )
+    _pic_each(p, "mouth", MOUTHS, mouth, features, k, pivot(FACE_Y))
     p.pic("hair_front", hair_front, face, k, pivot(FACE_Y))
     p.pic("hair_backview", hair_backview, face, k, pivot(FACE_Y))
     p.pic("fx_stars", fx_stars, face, k, pivot(FACE_Y))
