@@ -163,18 +163,30 @@ def tomato(doc, cx, cy, r):
     )
 
 
-def cucumber_slice(doc, cx, cy, r):
-    seeds = "".join(
-        el(
-            "ellipse",
-            cx=num(cx + r * 0.45 * math.cos(math.radians(a))),
-            cy=num(cy + r * 0.45 * math.sin(math.radians(a))),
-            rx=num(r * 0.08),
-            ry=num(r * 0.13),
-            fill=p.tint(p.GREEN, 0.6),
-            transform=f"rotate({a + 90} {num(cx + r * 0.45 * math.cos(math.radians(a)))} {num(cy + r * 0.45 * math.sin(math.radians(a)))})",
+def seed_ring(cx, cy, rx, ry, seed_rx, seed_ry, fill, count, turned=False):
+    """count little seeds evenly round an rx x ry ring on (cx, cy); turned: along the ring."""
+    out = []
+    for a in range(0, 360, 360 // count):
+        x = cx + rx * math.cos(math.radians(a))
+        y = cy + ry * math.sin(math.radians(a))
+        turn = f"rotate({a + 90} {num(x)} {num(y)})" if turned else None
+        out.append(
+            el(
+                "ellipse",
+                cx=num(x),
+                cy=num(y),
+                rx=num(seed_rx),
+                ry=num(seed_ry),
+                fill=fill,
+                transform=turn,
+            )
         )
-        for a in range(0, 360, 60)
+    return "".join(out)
+
+
+def cucumber_slice(doc, cx, cy, r):
+    seeds = seed_ring(
+        cx, cy, r * 0.45, r * 0.45, r * 0.08, r * 0.13, p.tint(p.GREEN, 0.6), 6, True
     )
     return group(
         shaded(doc, circle(cx, cy, r), p.GREEN, width=3.5, glossy=0),
