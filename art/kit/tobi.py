@@ -516,22 +516,10 @@ def torso(pen):
 
 def torso_back(pen):
     """His back: a seam, the apron's waist strings and their bow."""
+    loop = "M 0 272 C -20 252 -44 258 -40 274 C -44 290 -20 294 0 276 Z"
     bow = (
-        shaded(
-            "M 0 272 C -20 252 -44 258 -40 274 C -44 290 -20 294 0 276 Z",
-            pen,
-            TEAL,
-            TEAL_DARK,
-            (-3, -3),
-            4,
-        )
-        + shaded(
-            "M 0 272 C 20 252 44 258 40 274 C 44 290 20 294 0 276 Z",
-            pen,
-            TEAL,
-            TEAL_DARK,
-            (-3, -3),
-            4,
+        "".join(
+            shaded(d, pen, TEAL, TEAL_DARK, (-3, -3), 4) for d in (loop, mirror(loop))
         )
         + shaded(
             "M -8 290 L -18 318 L -4 314 Z M 8 290 L 18 318 L 4 314 Z",
