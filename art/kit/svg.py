@@ -153,3 +153,10 @@ def text(
         paint_order="stroke" if stroke else None,
         **extra,
     )
+
+
+def picture(draw, w, h):
+    """A w x h picture that is one drawing: draw(doc) on an empty document."""
+    doc = Doc(w, h)
+    doc.add(draw(doc))
+    return doc

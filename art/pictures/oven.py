@@ -23,7 +23,7 @@ from kit.shapes import (
     star,
     tube,
 )
-from kit.svg import Doc, el, group, num
+from kit.svg import Doc, el, group, num, picture
 from pictures import cleaning_kit as ck
 from pictures import kitchen
 from pictures.particles import plist
@@ -388,12 +388,6 @@ def pattern_icon():
     return doc
 
 
-def icon(drawing, w, h):
-    doc = Doc(w, h)
-    doc.add(drawing(doc))
-    return doc
-
-
 PICTOS = {
     1: (
         lambda d: group(
@@ -486,25 +480,25 @@ def pictures():
         "phase7_usespray1.png": lambda: spray_use(False),
         "phase7_usespray2.png": lambda: spray_use(True),
         "phase7_useexhauster.png": extinguisher_use,
-        "phase7_spraythumb.png": lambda: icon(
+        "phase7_spraythumb.png": lambda: picture(
             lambda d: group(
                 ck.spray_bottle(d, False), transform="translate(0 2) scale(0.55)"
             ),
             70,
             108,
         ),
-        "phase7_wirethumb.png": lambda: icon(
+        "phase7_wirethumb.png": lambda: picture(
             lambda d: kitchen.wire_coil(d, 48), 96, 90
         ),
         "phase7_patternthumb.png": pattern_icon,
-        "phase7_oventhumb.png": lambda: icon(
+        "phase7_oventhumb.png": lambda: picture(
             lambda d: group(
                 oven_body(d, p.RED), transform="translate(6 4) scale(0.16)"
             ),
             96,
             100,
         ),
-        "phase7_fire_thumb.png": lambda: icon(
+        "phase7_fire_thumb.png": lambda: picture(
             lambda d: group(extinguisher(d), transform="translate(-4 0) scale(0.8)"),
             80,
             108,

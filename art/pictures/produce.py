@@ -14,16 +14,10 @@ from kit.shapes import (
 )
 from kit.shapes import star as star_shape
 from kit.sparkle import twinkle
-from kit.svg import Doc, el, group, num
+from kit.svg import Doc, el, group, num, picture
 from pictures import props
 
 CUT = 75  # the cut runs down the middle of a 150 vegetable picture
-
-
-def _fruit(draw):
-    doc = Doc(110, 110)
-    doc.add(draw(doc))
-    return doc
 
 
 def banana(doc):
@@ -546,7 +540,7 @@ def half(k, side):
 def pictures():
     table = {"Ph2_fruit_1.png": fruit_bomb, "Ph4_veg_7_main.png": vegetable_bomb}
     for k, draw in FRUIT.items():
-        table[f"Ph2_fruit_{k}.png"] = lambda draw=draw: _fruit(draw)
+        table[f"Ph2_fruit_{k}.png"] = lambda draw=draw: picture(draw, 110, 110)
     for k in VEGETABLES:
         table[f"Ph4_veg_{k}_main.png"] = lambda k=k: vegetable(k)
         table[f"Ph4_veg_{k}_part_1.png"] = lambda k=k: half(k, 1)
