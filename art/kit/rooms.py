@@ -224,50 +224,14 @@ def shelf(x, y, w, jars=(PINK, YELLOW, SKY), board=WOOD):
     for i, colour in enumerate(jars):
         cx = x + step * (i + 1)
         jw, jh = min(46, step * 0.7), 52 + (i % 2) * 10
+        left = cx - jw / 2
+        out.append(rect(left, y - jh, jw, jh, tint(colour, 0.35), rx="10"))
         out.append(
-            el(
-                "rect",
-                x=num(cx - jw / 2),
-                y=num(y - jh),
-                width=num(jw),
-                height=num(jh),
-                rx="10",
-                fill=tint(colour, 0.35),
-            )
+            rect(left + 5, y - jh * 0.6, jw - 10, jh * 0.5, tint(colour, 0.1), rx="6")
         )
+        out.append(rect(left - 2, y - jh - 10, jw + 4, 14, shade(WOOD, 0.1), rx="5"))
         out.append(
-            el(
-                "rect",
-                x=num(cx - jw / 2 + 5),
-                y=num(y - jh * 0.6),
-                width=num(jw - 10),
-                height=num(jh * 0.5),
-                rx="6",
-                fill=tint(colour, 0.1),
-            )
-        )
-        out.append(
-            el(
-                "rect",
-                x=num(cx - jw / 2 - 2),
-                y=num(y - jh - 10),
-                width=num(jw + 4),
-                height="14",
-                rx="5",
-                fill=shade(WOOD, 0.1),
-            )
-        )
-        out.append(
-            el(
-                "rect",
-                x=num(cx - jw / 2 + 6),
-                y=num(y - jh + 6),
-                width="6",
-                height=num(jh * 0.5),
-                rx="3",
-                fill=WHITE,
-                opacity="0.6",
-            )
+            rect(left + 6, y - jh + 6, 6, jh * 0.5, WHITE, rx="3", opacity="0.6")
         )
     return group(*out)
 
