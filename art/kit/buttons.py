@@ -144,41 +144,16 @@ def speaker(s, waves=2):
         a = math.radians(45)
         x0, y0 = 0.1 * s + r * math.cos(a), -r * math.sin(a)
         d = f"M {num(x0)} {num(y0)} A {num(r)} {num(r)} 0 0 1 {num(x0)} {num(-y0)}"
-        for colour, width in (
-            (OUTLINE, 0.2 * s),
-            (WHITE, 0.2 * s - 2 * float(_stroke(s))),
-        ):
-            out.append(
-                el(
-                    "path",
-                    d=d,
-                    fill="none",
-                    stroke=colour,
-                    stroke_width=num(width),
-                    stroke_linecap="round",
-                    transform=f"translate({num(0.02 * s)} 0)",
-                )
-            )
+        wave = tube(d, WHITE, 0.2 * s - 2 * float(_stroke(s)), 0.2 * s)
+        out.append(group(wave, transform=f"translate({num(0.02 * s)} 0)"))
     return group(*out)
 
 
 def crossed(drawing, s):
     """A drawing with a red bar across it: switched off."""
-    bar = el(
-        "path",
-        d=f"M {num(-0.72 * s)} {num(-0.72 * s)} L {num(0.72 * s)} {num(0.72 * s)}",
-        stroke=OUTLINE,
-        stroke_width=num(0.3 * s),
-        stroke_linecap="round",
-    )
-    red = el(
-        "path",
-        d=f"M {num(-0.72 * s)} {num(-0.72 * s)} L {num(0.72 * s)} {num(0.72 * s)}",
-        stroke=RED,
-        stroke_width=num(0.3 * s - 2 * float(_stroke(s))),
-        stroke_linecap="round",
-    )
-    return group(group(drawing, opacity="0.8"), bar, red)
+    d = f"M {num(-0.72 * s)} {num(-0.72 * s)} L {num(0.72 * s)} {num(0.72 * s)}"
+    bar = tube(d, RED, 0.3 * s - 2 * float(_stroke(s)), 0.3 * s)
+    return group(group(drawing, opacity="0.8"), bar)
 
 
 def gear(s):
