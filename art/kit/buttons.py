@@ -7,7 +7,7 @@ import math
 
 from .palette import OUTLINE, OUTLINE_WIDTH, RED, WHITE
 from .shadow import ground
-from .shapes import circle, outline, rounded_rect, shaded
+from .shapes import circle, outline, shaded, tube
 from .svg import el, group, num
 
 
@@ -144,41 +144,16 @@ def speaker(s, waves=2):
         a = math.radians(45)
         x0, y0 = 0.1 * s + r * math.cos(a), -r * math.sin(a)
         d = f"M {num(x0)} {num(y0)} A {num(r)} {num(r)} 0 0 1 {num(x0)} {num(-y0)}"
-        for colour, width in (
-            (OUTLINE, 0.2 * s),
-            (WHITE, 0.2 * s - 2 * float(_stroke(s))),
-        ):
-            out.append(
-                el(
-                    "path",
-                    d=d,
-                    fill="none",
-                    stroke=colour,
-                    stroke_width=num(width),
-                    stroke_linecap="round",
-                    transform=f"translate({num(0.02 * s)} 0)",
-                )
-            )
+        wave = tube(d, WHITE, 0.2 * s - 2 * float(_stroke(s)), 0.2 * s)
+        out.append(group(wave, transform=f"translate({num(0.02 * s)} 0)"))
     return group(*out)
 
 
 def crossed(drawing, s):
     """A drawing with a red bar across it: switched off."""
-    bar = el(
-        "path",
-        d=f"M {num(-0.72 * s)} {num(-0.72 * s)} L {num(0.72 * s)} {num(0.72 * s)}",
-        stroke=OUTLINE,
-        stroke_width=num(0.3 * s),
-        stroke_linecap="round",
-    )
-    red = el(
-        "path",
-        d=f"M {num(-0.72 * s)} {num(-0.72 * s)} L {num(0.72 * s)} {num(0.72 * s)}",
-        stroke=RED,
-        stroke_width=num(0.3 * s - 2 * float(_stroke(s))),
-        stroke_linecap="round",
-    )
-    return group(group(drawing, opacity="0.8"), bar, red)
+    d = f"M {num(-0.72 * s)} {num(-0.72 * s)} L {num(0.72 * s)} {num(0.72 * s)}"
+    bar = tube(d, RED, 0.3 * s - 2 * float(_stroke(s)), 0.3 * s)
+    return group(group(drawing, opacity="0.8"), bar)
 
 
 def gear(s):
@@ -237,22 +212,7 @@ def replay(s):
     d = f"M {num(r * 0.7)} {num(-r * 0.7)} A {num(r)} {num(r)} 0 1 0 {num(r)} {num(r * 0.1)}"
     head = _pts([(0.16, -0.66), (0.64, -0.72), (0.56, -0.24)], s)
     return group(
-        el(
-            "path",
-            d=d,
-            fill="none",
-            stroke=OUTLINE,
-            stroke_width=num(0.32 * s),
-            stroke_linecap="round",
-        ),
-        el(
-            "path",
-            d=d,
-            fill="none",
-            stroke=WHITE,
-            stroke_width=num(0.32 * s - 2 * float(_stroke(s))),
-            stroke_linecap="round",
-        ),
+        tube(d, WHITE, 0.32 * s - 2 * float(_stroke(s)), 0.32 * s),
         _fill(head, s),
     )
 
@@ -320,24 +280,4 @@ def round_button(
         drawing if drawing is not None else (icon(name, face * 0.72) if name else "")
     )
     out.append(group(inner, transform=f"translate({num(cx)} {num(cy)})"))
-    return group(*out)
-
-
-def pill_button(doc, x, y, w, h, colour, name=None, drawing=None):
-    """A rounded-rectangle button (wide controls), same rim and face as round ones."""
-    width = max(3.0, min(OUTLINE_WIDTH, h * 0.09))
-    rim = rounded_rect(x, y, w, h, h / 2)
-    pad = max(3.0, h * 0.12)
-    face = rounded_rect(x + pad, y + pad, w - 2 * pad, h - 2 * pad, h / 2 - pad)
-    out = [
-        el("path", d=rim.d, fill=WHITE),
-        shaded(doc, face, colour, depth=h * 0.12, width=0),
-        outline(rim, width),
-    ]
-    inner = (
-        drawing
-        if drawing is not None
-        else (icon(name, (h / 2 - pad) * 0.7) if name else "")
-    )
-    out.append(group(inner, transform=f"translate({num(x + w / 2)} {num(y + h / 2)})"))
     return group(*out)

@@ -224,74 +224,14 @@ def shelf(x, y, w, jars=(PINK, YELLOW, SKY), board=WOOD):
     for i, colour in enumerate(jars):
         cx = x + step * (i + 1)
         jw, jh = min(46, step * 0.7), 52 + (i % 2) * 10
+        left = cx - jw / 2
+        out.append(rect(left, y - jh, jw, jh, tint(colour, 0.35), rx="10"))
         out.append(
-            el(
-                "rect",
-                x=num(cx - jw / 2),
-                y=num(y - jh),
-                width=num(jw),
-                height=num(jh),
-                rx="10",
-                fill=tint(colour, 0.35),
-            )
+            rect(left + 5, y - jh * 0.6, jw - 10, jh * 0.5, tint(colour, 0.1), rx="6")
         )
+        out.append(rect(left - 2, y - jh - 10, jw + 4, 14, shade(WOOD, 0.1), rx="5"))
         out.append(
-            el(
-                "rect",
-                x=num(cx - jw / 2 + 5),
-                y=num(y - jh * 0.6),
-                width=num(jw - 10),
-                height=num(jh * 0.5),
-                rx="6",
-                fill=tint(colour, 0.1),
-            )
-        )
-        out.append(
-            el(
-                "rect",
-                x=num(cx - jw / 2 - 2),
-                y=num(y - jh - 10),
-                width=num(jw + 4),
-                height="14",
-                rx="5",
-                fill=shade(WOOD, 0.1),
-            )
-        )
-        out.append(
-            el(
-                "rect",
-                x=num(cx - jw / 2 + 6),
-                y=num(y - jh + 6),
-                width="6",
-                height=num(jh * 0.5),
-                rx="3",
-                fill=WHITE,
-                opacity="0.6",
-            )
-        )
-    return group(*out)
-
-
-def counter(doc, x, y, w, h, top=WHITE, front=WOOD, doors=3):
-    """A kitchen counter: a worktop and cupboard doors with knobs, no outlines."""
-    out = [
-        rect(x, y, w, 22, tint(top, 0.2), rx="6"),
-        rect(x, y + 16, w, 8, shade(top, 0.08)),
-    ]
-    body = doc.linear([(0, tint(front, 0.15)), (1, front)])
-    out.append(rect(x, y + 24, w, h - 24, body))
-    step = w / doors
-    for i in range(doors):
-        dx = x + i * step
-        out.append(rect(dx + 10, y + 38, step - 20, h - 52, tint(front, 0.3), rx="10"))
-        out.append(
-            el(
-                "circle",
-                cx=num(dx + step - 28),
-                cy=num(y + 38 + (h - 52) * 0.3),
-                r="6",
-                fill=shade(front, 0.2),
-            )
+            rect(left + 6, y - jh + 6, 6, jh * 0.5, WHITE, rx="3", opacity="0.6")
         )
     return group(*out)
 

@@ -6,7 +6,7 @@ gloss at the upper left, both clipped to the shape, then the brown outline on to
 
 import math
 
-from .palette import OUTLINE, OUTLINE_WIDTH, WHITE, shade
+from .palette import CREAM, OUTLINE, OUTLINE_WIDTH, WHITE, WOOD, shade, tint
 from .svg import el, group, num
 
 
@@ -188,6 +188,21 @@ def line(points, width=OUTLINE_WIDTH, colour=OUTLINE, smooth_it=False, **extra):
     )
 
 
+def tube(d, colour, width, edge, outline_colour=OUTLINE):
+    """Path data stroked twice with round ends: the outline `edge` wide, `colour` on it."""
+    return "".join(
+        el(
+            "path",
+            d=d,
+            fill="none",
+            stroke=c,
+            stroke_width=num(w),
+            stroke_linecap="round",
+        )
+        for c, w in ((outline_colour, edge), (colour, width))
+    )
+
+
 def flat(shape, fill, opacity=None, **extra):
     """A shape filled with no outline and no shading: rooms, shadows, details."""
     return el("path", d=shape.d, fill=fill, opacity=opacity, **extra)
@@ -198,7 +213,11 @@ def gloss(shape, strength=0.55, size=1.0):
     x0, y0, _, _ = shape.box
     w, h = shape.width, shape.height
     rx, ry = max(2.0, w * 0.2 * size), max(1.5, min(h * 0.09, w * 0.1) * size)
-    cx, cy = x0 + w * 0.3, y0 + h * 0.2 + ry * 0.4
+    return gloss_at(x0 + w * 0.3, y0 + h * 0.2 + ry * 0.4, rx, ry, strength)
+
+
+def gloss_at(cx, cy, rx, ry, strength=0.55, turn=-30):
+    """A white gloss ellipse centred on (cx, cy), turned by `turn` degrees."""
     return el(
         "ellipse",
         cx=num(cx),
@@ -207,7 +226,7 @@ def gloss(shape, strength=0.55, size=1.0):
         ry=num(ry),
         fill=WHITE,
         opacity=num(strength),
-        transform=f"rotate(-30 {num(cx)} {num(cy)})",
+        transform=f"rotate({num(turn)} {num(cx)} {num(cy)})",
     )
 
 
@@ -246,6 +265,8 @@ def shaded(
     return drawn
 
 
-def shaded_inside(doc, shape, fill, dark=None, depth=None, glossy=0.55, inside=""):
-    """Like `shaded` with no outline: parts within an outlined whole."""
-    return shaded(doc, shape, fill, dark, depth, glossy, 0, inside)
+def cream_card(doc, shape, depth=6, wood=0.4, width=3.5):
+    """A flat cream card or tile with no gloss, its shade wood tinted by `wood`."""
+    return shaded(
+        doc, shape, CREAM, dark=tint(WOOD, wood), depth=depth, glossy=0, width=width
+    )

@@ -1,10 +1,8 @@
 """Stars, twinkles and confetti: rewards, title dressing and particles."""
 
-import math
-
 from .palette import ORANGE, OUTLINE, WHITE, YELLOW, shade
-from .shapes import line, shaded, star as star_shape
-from .svg import el, group, num
+from .shapes import shaded, star as star_shape
+from .svg import el, num
 
 
 def star(doc, cx, cy, r, fill=YELLOW, rotate=0, width=None, glossy=0.6):
@@ -40,17 +38,6 @@ def twinkle(cx, cy, r, fill=WHITE, opacity=1.0):
     return el("path", d=d, fill=fill, opacity=num(opacity))
 
 
-def burst(cx, cy, r, rays=8, colour=YELLOW, width=4, opacity=0.9):
-    """Short rays round a centre: a pop of joy."""
-    out = []
-    for i in range(rays):
-        a = math.radians(i * 360 / rays)
-        p0 = (cx + r * 0.6 * math.cos(a), cy + r * 0.6 * math.sin(a))
-        p1 = (cx + r * math.cos(a), cy + r * math.sin(a))
-        out.append(line([p0, p1], width, colour, opacity=num(opacity)))
-    return group(*out)
-
-
 def confetti(cx, cy, w, h, fill, rotate=0, outline=True):
     """One paper strip of confetti, rounded, optionally outlined thinly."""
     return el(
@@ -64,4 +51,20 @@ def confetti(cx, cy, w, h, fill, rotate=0, outline=True):
         stroke=OUTLINE if outline else None,
         stroke_width="2" if outline else None,
         transform=f"rotate({num(rotate)} {num(cx)} {num(cy)})",
+    )
+
+
+def bright_ring(cx, cy, r, edge):
+    """A yellow ring 5 wide with a clear middle, on a brown ring `edge` wide."""
+    return "".join(
+        el(
+            "circle",
+            cx=num(cx),
+            cy=num(cy),
+            r=num(r),
+            fill="none",
+            stroke=colour,
+            stroke_width=num(width),
+        )
+        for colour, width in ((OUTLINE, edge), (YELLOW, 5))
     )

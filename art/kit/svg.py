@@ -40,19 +40,6 @@ def group(*children, transform=None, **values):
     return el("g", *children, transform=transform, **values)
 
 
-def at(x, y, scale=1, rotate=0):
-    """Transform text: move to (x, y), then rotate (degrees, clockwise) and scale."""
-    parts = [f"translate({num(x)} {num(y)})"]
-    if rotate:
-        parts.append(f"rotate({num(rotate)})")
-    if scale != 1:
-        if isinstance(scale, tuple):
-            parts.append(f"scale({num(scale[0])} {num(scale[1])})")
-        else:
-            parts.append(f"scale({num(scale)})")
-    return " ".join(parts)
-
-
 class Doc:
     """One picture: width x height pixels, a list of defs and a body."""
 
@@ -166,3 +153,10 @@ def text(
         paint_order="stroke" if stroke else None,
         **extra,
     )
+
+
+def picture(draw, w, h):
+    """A w x h picture that is one drawing: draw(doc) on an empty document."""
+    doc = Doc(w, h)
+    doc.add(draw(doc))
+    return doc

@@ -39,7 +39,7 @@ from kit.palette import (
     WHITE,
     YELLOW,
 )
-from kit.shapes import ellipse, star
+from kit.shapes import ellipse, gloss_at, star
 from kit.svg import el, group, num
 
 # Tones of Tobi's own, taken from the style picture.
@@ -140,19 +140,6 @@ def shaded(d, pen, fill, dark, lit=(-10, -9), width=5, inside="", edge=OUTLINE):
     if width:
         drawn += _stroke(d, pen, width, edge)
     return drawn
-
-
-def _gloss(cx, cy, rx, ry, turn=-30, opacity=0.55):
-    return el(
-        "ellipse",
-        cx=num(cx),
-        cy=num(cy),
-        rx=num(rx),
-        ry=num(ry),
-        fill=WHITE,
-        opacity=num(opacity),
-        transform=f"rotate({num(turn)} {num(cx)} {num(cy)})",
-    )
 
 
 def capsule(length, r0, r1):
@@ -447,43 +434,39 @@ def _open_mouth(pen, d, tongue=None, teeth=None):
     return el("defs", defs) + group(inside, clip_path=url) + _stroke(d, pen, 4)
 
 
+# The open mouths: outline, tongue oval (cx, cy, rx, ry) and the upper teeth, if any.
+OPEN_MOUTHS = {
+    "smile": (
+        "M -36 64 Q 0 72 36 64 C 32 108 -32 108 -36 64 Z",
+        (0, 100, 22, 15),
+        "M -30 60 H 30 V 72 Q 0 81 -30 72 Z",
+    ),
+    "grin": (
+        "M -44 60 Q 0 72 44 60 C 40 118 -40 118 -44 60 Z",
+        (0, 106, 26, 17),
+        "M -38 56 H 38 V 70 Q 0 80 -38 70 Z",
+    ),
+    "a": (
+        "M -26 66 Q 0 62 26 66 C 28 100 14 112 0 112 S -28 100 -26 66 Z",
+        (0, 108, 18, 12),
+        "M -24 60 H 24 V 70 Q 0 76 -24 70 Z",
+    ),
+    "e": (
+        "M -32 72 Q 0 66 32 72 Q 28 92 0 94 Q -28 92 -32 72 Z",
+        (0, 96, 16, 8),
+        "M -30 66 H 30 V 76 Q 0 80 -30 76 Z",
+    ),
+    "o": (_oval(0, 82, 12, 15), (0, 92, 8, 5), None),
+    "surprised": (_oval(0, 82, 15, 18), (0, 91, 9, 6), None),
+    "wow": (_oval(0, 86, 21, 25), (0, 100, 14, 9), None),
+}
+
+
 def mouth(pen, kind):
     """smile (his resting open smile), closed, grin, the talking shapes a, e, o, m,
     surprised, wow, angry, sad and pressed (lips squeezed while being wiped)."""
-    if kind == "smile":
-        return _open_mouth(
-            pen,
-            "M -36 64 Q 0 72 36 64 C 32 108 -32 108 -36 64 Z",
-            (0, 100, 22, 15),
-            "M -30 60 H 30 V 72 Q 0 81 -30 72 Z",
-        )
-    if kind == "grin":
-        return _open_mouth(
-            pen,
-            "M -44 60 Q 0 72 44 60 C 40 118 -40 118 -44 60 Z",
-            (0, 106, 26, 17),
-            "M -38 56 H 38 V 70 Q 0 80 -38 70 Z",
-        )
-    if kind == "a":
-        return _open_mouth(
-            pen,
-            "M -26 66 Q 0 62 26 66 C 28 100 14 112 0 112 S -28 100 -26 66 Z",
-            (0, 108, 18, 12),
-            "M -24 60 H 24 V 70 Q 0 76 -24 70 Z",
-        )
-    if kind == "e":
-        return _open_mouth(
-            pen,
-            "M -32 72 Q 0 66 32 72 Q 28 92 0 94 Q -28 92 -32 72 Z",
-            (0, 96, 16, 8),
-            "M -30 66 H 30 V 76 Q 0 80 -30 76 Z",
-        )
-    if kind == "o":
-        return _open_mouth(pen, _oval(0, 82, 12, 15), (0, 92, 8, 5))
-    if kind == "surprised":
-        return _open_mouth(pen, _oval(0, 82, 15, 18), (0, 91, 9, 6))
-    if kind == "wow":
-        return _open_mouth(pen, _oval(0, 86, 21, 25), (0, 100, 14, 9))
+    if kind in OPEN_MOUTHS:
+        return _open_mouth(pen, *OPEN_MOUTHS[kind])
     lines = {
         "closed": ("M -28 74 Q 0 96 28 74", 5),
         "m": ("M -22 80 Q 0 86 22 80", 5),
@@ -533,22 +516,10 @@ def torso(pen):
 
 def torso_back(pen):
     """His back: a seam, the apron's waist strings and their bow."""
+    loop = "M 0 272 C -20 252 -44 258 -40 274 C -44 290 -20 294 0 276 Z"
     bow = (
-        shaded(
-            "M 0 272 C -20 252 -44 258 -40 274 C -44 290 -20 294 0 276 Z",
-            pen,
-            TEAL,
-            TEAL_DARK,
-            (-3, -3),
-            4,
-        )
-        + shaded(
-            "M 0 272 C 20 252 44 258 40 274 C 44 290 20 294 0 276 Z",
-            pen,
-            TEAL,
-            TEAL_DARK,
-            (-3, -3),
-            4,
+        "".join(
+            shaded(d, pen, TEAL, TEAL_DARK, (-3, -3), 4) for d in (loop, mirror(loop))
         )
         + shaded(
             "M -8 290 L -18 318 L -4 314 Z M 8 290 L 18 318 L 4 314 Z",
@@ -682,8 +653,8 @@ def shoe(pen, side):
     gloss_x, turn = -10, -15
     if side > 0:
         d, gloss_x, turn = mirror(d), 10, 15
-    return shaded(d, pen, RED, RED_DARK, (-4, -9)) + _gloss(
-        gloss_x, 2, 14, 5, turn, 0.5
+    return shaded(d, pen, RED, RED_DARK, (-4, -9)) + gloss_at(
+        gloss_x, 2, 14, 5, 0.5, turn
     )
 
 
@@ -835,6 +806,12 @@ class Plan:
         return Pen(self.pictures[name].k, self.line)
 
 
+def _pic_each(p, name, kinds, draw, bone, k, at):
+    """One picture "name_kind" per kind, drawn by draw(pen, kind), all on one bone."""
+    for kind in kinds:
+        p.pic(f"{name}_{kind}", lambda pen, kind=kind: draw(pen, kind), bone, k, at)
+
+
 def _head_pictures(p, face, features, blush_bone, k, pivot):
     """Pictures of the head; pivot(y) is the drawing point on a bone whose drawing y is y."""
     p.pic("hair_back", hair_back, face, k, pivot(FACE_Y))
@@ -842,47 +819,12 @@ def _head_pictures(p, face, features, blush_bone, k, pivot):
         p.pic(f"ear_{side}", lambda pen, s=s: ear(pen, s), face, k, pivot(FACE_Y))
     p.pic("head", head, face, k, pivot(FACE_Y))
     p.pic("blush", blush, blush_bone, k, pivot(CHEEK_Y))
-    for kind in list(LOOKS) + [
-        "wide",
-        "happy",
-        "angry",
-        "sad",
-        "squeeze",
-        "dizzy",
-        "shut",
-    ]:
-        p.pic(
-            f"eyes_{kind}",
-            lambda pen, kind=kind: eyes(pen, kind),
-            features,
-            k,
-            pivot(FACE_Y),
-        )
-    for kind in ("half", "shut"):
-        p.pic(
-            f"lids_{kind}",
-            lambda pen, kind=kind: lids(pen, kind),
-            features,
-            k,
-            pivot(FACE_Y),
-        )
-    for kind in BROWS:
-        p.pic(
-            f"brows_{kind}",
-            lambda pen, kind=kind: brows(pen, kind),
-            features,
-            k,
-            pivot(FACE_Y),
-        )
+    shown = ["wide", "happy", "angry", "sad", "squeeze", "dizzy", "shut"]
+    _pic_each(p, "eyes", list(LOOKS) + shown, eyes, features, k, pivot(FACE_Y))
+    _pic_each(p, "lids", ("half", "shut"), lids, features, k, pivot(FACE_Y))
+    _pic_each(p, "brows", BROWS, brows, features, k, pivot(FACE_Y))
     p.pic("nose", nose, features, k, pivot(FACE_Y))
-    for kind in MOUTHS:
-        p.pic(
-            f"mouth_{kind}",
-            lambda pen, kind=kind: mouth(pen, kind),
-            features,
-            k,
-            pivot(FACE_Y),
-        )
+    _pic_each(p, "mouth", MOUTHS, mouth, features, k, pivot(FACE_Y))
     p.pic("hair_front", hair_front, face, k, pivot(FACE_Y))
     p.pic("hair_backview", hair_backview, face, k, pivot(FACE_Y))
     p.pic("fx_stars", fx_stars, face, k, pivot(FACE_Y))

@@ -7,7 +7,6 @@ outlined=False in rooms, where it is drawn paler and without the brown outline.
 from kit.palette import (
     CREAM,
     GREEN,
-    LEAF,
     OUTLINE,
     PINK,
     PLUM,
@@ -19,17 +18,7 @@ from kit.palette import (
 )
 from kit.palette import mix, shade, tint
 from kit.rooms import rect
-from kit.shapes import (
-    circle,
-    ellipse,
-    flat,
-    line,
-    path,
-    polygon,
-    rounded_rect,
-    shaded,
-    smooth,
-)
+from kit.shapes import circle, ellipse, flat, line, path, polygon, shaded, smooth
 from kit.svg import el, group, num
 
 CRUST = "#e3a24f"

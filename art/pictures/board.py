@@ -1,12 +1,11 @@
-"""The arcade scenes' result board with its Replay button and dimmer, and the progress bar:
+"""The arcade scenes' result board with its Replay button, and the progress bar:
 a badge for "count / goal" and a trough that a green bar fills."""
 
 from kit import palette as p
 from kit.buttons import round_button
-from kit.rooms import rect
 from kit.shapes import circle, line, rounded_rect, shaded, star
 from kit.sparkle import twinkle
-from kit.svg import Doc, el, group, num
+from kit.svg import Doc, el
 
 
 def board():
@@ -33,13 +32,6 @@ def board():
             )
         )
     doc.add(twinkle(580, 300, 12, p.WHITE))  # clear of the words
-    return doc
-
-
-def dimmer():
-    """Ph1_black-transprant-bg.png: a flat warm dark sheet, 60 % opaque."""
-    doc = Doc(512, 684)
-    doc.add(rect(0, 0, 512, 684, p.NIGHT, opacity="0.6"))
     return doc
 
 

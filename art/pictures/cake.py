@@ -17,6 +17,7 @@ from kit.shapes import (
     rounded_rect,
     shaded,
     smooth,
+    tube,
 )
 from kit.shapes import star as star_shape
 from kit.svg import Doc, el, group, num
@@ -319,26 +320,7 @@ def garland_drawing(doc, n):
             x1 = min(x0 + 56, 346)
             mid = (x0 + x1) / 2
             d = f"M {x0} {num(y_at(x0))} Q {num(mid)} {num(y_at(mid) + 30)} {x1} {num(y_at(x1))}"
-            out.append(
-                el(
-                    "path",
-                    d=d,
-                    fill="none",
-                    stroke=p.OUTLINE,
-                    stroke_width="14",
-                    stroke_linecap="round",
-                )
-            )
-            out.append(
-                el(
-                    "path",
-                    d=d,
-                    fill="none",
-                    stroke=p.WHITE,
-                    stroke_width="9",
-                    stroke_linecap="round",
-                )
-            )
+            out.append(tube(d, p.WHITE, 9, 14))
             out.append(shaded(doc, circle(x0, y_at(x0), 8), p.PINK, width=3))
     elif n == 4:  # ribbon and bow
         pts = [(x, y_at(x)) for x in xs]
@@ -389,6 +371,12 @@ def garland_drawing(doc, n):
     return group(*out)
 
 
+def choice_button(doc, colour, drawing):
+    """The 120 x 120 round choice button, its face in colour, the drawing on it."""
+    doc.add(round_button(doc, 60, 58, 54, colour, drawing=drawing, floor=False))
+    return doc
+
+
 def paint_pot(n):
     doc = Doc(120, 120)
     colour = decor.PAINTS[n - 1]
@@ -404,21 +392,13 @@ def paint_pot(n):
             stroke_width="2",
         ),
     )
-    doc.add(
-        round_button(doc, 60, 58, 54, p.tint(colour, 0.5), drawing=drawing, floor=False)
-    )
-    return doc
+    return choice_button(doc, p.tint(colour, 0.5), drawing)
 
 
 def fruit_button(n):
     doc = Doc(120, 120)
     drawing = decor.FRUITS[n - 1](doc, 0, 0, 30)
-    doc.add(
-        round_button(
-            doc, 60, 58, 54, p.tint(p.GREEN, 0.55), drawing=drawing, floor=False
-        )
-    )
-    return doc
+    return choice_button(doc, p.tint(p.GREEN, 0.55), drawing)
 
 
 def swirl_button(c):
@@ -428,10 +408,7 @@ def swirl_button(c):
         decor.rosette(doc, 0, 10, 22, colour, c),
         decor.rosette(doc, 0, -10, 14, colour, c),
     )
-    doc.add(
-        round_button(doc, 60, 58, 54, p.tint(p.SKY, 0.45), drawing=drawing, floor=False)
-    )
-    return doc
+    return choice_button(doc, p.tint(p.SKY, 0.45), drawing)
 
 
 def pattern_button(c, m):
@@ -440,12 +417,7 @@ def pattern_button(c, m):
     drawing = group(
         *(decor.rosette(doc, x, 4 - abs(x) * 0.2, 12, colour, m) for x in (-24, 0, 24))
     )
-    doc.add(
-        round_button(
-            doc, 60, 58, 54, p.tint(p.YELLOW, 0.45), drawing=drawing, floor=False
-        )
-    )
-    return doc
+    return choice_button(doc, p.tint(p.YELLOW, 0.45), drawing)
 
 
 def topper_button(n):
@@ -458,12 +430,7 @@ def topper_button(n):
     drawing = group(
         cake, group(garland_drawing(doc, n), transform="translate(-37 -22) scale(0.21)")
     )
-    doc.add(
-        round_button(
-            doc, 60, 58, 54, p.tint(p.ORANGE, 0.45), drawing=drawing, floor=False
-        )
-    )
-    return doc
+    return choice_button(doc, p.tint(p.ORANGE, 0.45), drawing)
 
 
 FRUIT_SIZE = 84  # a child must see and grab it on the cake's top

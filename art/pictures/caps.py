@@ -7,7 +7,7 @@ height, pleats and pattern.
 """
 
 from kit import palette as p
-from kit.shapes import ellipse, rounded_rect, shaded
+from kit.shapes import cream_card, ellipse, rounded_rect, shaded
 from kit.svg import Doc, el, group, num
 
 MID = 160
@@ -126,17 +126,7 @@ def cap_picture(n):
 def thumb_picture(n):
     """A thumbnail of cap n on a round cream tile, drawn in rows 14..113 from the bottom."""
     doc = Doc(180, 160)
-    doc.add(
-        shaded(
-            doc,
-            ellipse(90, 96, 82, 50),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.35),
-            depth=6,
-            glossy=0,
-            width=3,
-        )
-    )
+    doc.add(cream_card(doc, ellipse(90, 96, 82, 50), 6, 0.35, 3))
     doc.add(
         group(
             cap(doc, n), transform=f"translate({num(90 - MID * 0.42)} 34) scale(0.42)"

@@ -7,7 +7,7 @@ import math
 
 from kit import palette as p
 from kit import tobi
-from kit.rooms import cloud, rect, tiles, wall, wood_floor
+from kit.rooms import cloud, rect, wall, wood_floor
 from kit.shadow import ground
 from kit.shapes import circle, ellipse, flat, line, rounded_rect, shaded, smooth
 from kit.sparkle import confetti, star, twinkle
@@ -123,18 +123,18 @@ def empty_basket(doc):
     )
 
 
-def chopping(doc, flying=True):
-    out = [
-        scenes.kitchen_room(doc, 380, tile=p.GREEN, seed=12),
-        chef(
-            250,
-            560,
-            0.72,
-            "cheer" if flying else "stand",
-            "happy" if flying else "smile",
-        ),
+def at_worktop(doc, tile, seed, x, pose, face):
+    """Tobi at x behind the worktop of a kitchen with tiles of that colour."""
+    return [
+        scenes.kitchen_room(doc, 380, tile=tile, seed=seed),
+        chef(x, 560, 0.72, pose, face),
+        worktop(doc, 380),
     ]
-    out.append(worktop(doc, 380))
+
+
+def chopping(doc, flying=True):
+    pose, face = ("cheer", "happy") if flying else ("stand", "smile")
+    out = at_worktop(doc, p.GREEN, 12, 250, pose, face)
     board = rounded_rect(90, 350, 320, 44, 20)
     out.append(shaded(doc, board, p.tint(p.WOOD, 0.2), width=4))
     out.append(props.knife(doc, 330, 360, 110, 70))
@@ -158,35 +158,20 @@ def chopping(doc, flying=True):
 
 
 def paint_cake(doc, painting=True):
-    out = [
-        scenes.kitchen_room(doc, 380, tile=p.PINK, seed=13),
-        chef(
-            372,
-            560,
-            0.72,
-            "wave" if painting else "stand",
-            "happy" if painting else "smile",
-        ),
-    ]
-    out.append(worktop(doc, 380))
+    pose, face = ("wave", "happy") if painting else ("stand", "smile")
+    out = at_worktop(doc, p.PINK, 13, 372, pose, face)
+    out.append(props.plain_cake(doc, 150, 390, 170))
     if painting:
-        out.append(props.plain_cake(doc, 150, 390, 170))
         paint = bakery.icing_cap(150, 390 - 105, 170, 21, 36)
         out.append(shaded(doc, paint, p.PINK, width=3.5))
         out.append(props.brush(doc, 262, 214, 110, p.PINK, turn=-140))
         out.append(twinkle(60, 220, 16, p.WHITE))
         out.append(twinkle(280, 330, 12, p.WHITE))
-    else:
-        out.append(props.plain_cake(doc, 150, 390, 170))
     return group(*out)
 
 
 def garnish_pizza(doc, toppings=True):
-    out = [
-        scenes.kitchen_room(doc, 380, tile=p.ORANGE, seed=14),
-        chef(250, 560, 0.72, "stand", "happy" if toppings else "smile"),
-    ]
-    out.append(worktop(doc, 380))
+    out = at_worktop(doc, p.ORANGE, 14, 250, "stand", "happy" if toppings else "smile")
     out.append(props.pizza(doc, 250, 400, 300, toppings=toppings))
     if toppings:
         out.append(shaded(doc, ellipse(110, 250, 20, 12), p.RED, width=3))

@@ -5,8 +5,8 @@ fruit shows above the front. Its mouth is the catch band of the scene."""
 from kit import palette as p
 from kit.rooms import plant, rect, wall, wood_floor
 from kit.shadow import ground
-from kit.shapes import circle, ellipse, flat, line, rounded_rect, shaded, smooth
-from kit.svg import Doc, el, group, num
+from kit.shapes import circle, ellipse, flat, line, rounded_rect, shaded, smooth, tube
+from kit.svg import Doc, el, group
 
 FLOOR = 1024 - 260  # the floor reaches y 260 from the bottom
 
@@ -149,23 +149,7 @@ def basket_front():
             width=4,
         )
     )
-    rim = el(
-        "path",
-        d="M 6 40 Q 100 82 194 40",
-        fill="none",
-        stroke=p.OUTLINE,
-        stroke_width="13",
-        stroke_linecap="round",
-    )
-    rim_in = el(
-        "path",
-        d="M 6 40 Q 100 82 194 40",
-        fill="none",
-        stroke=p.shade(p.WOOD, 0.06),
-        stroke_width="6",
-        stroke_linecap="round",
-    )
-    doc.add(rim, rim_in)
+    doc.add(tube("M 6 40 Q 100 82 194 40", p.shade(p.WOOD, 0.06), 6, 13))
     return doc
 
 

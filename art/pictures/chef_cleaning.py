@@ -13,6 +13,7 @@ from kit.rooms import rect, wall, wood_floor
 from kit.shadow import ground
 from kit.shapes import (
     circle,
+    cream_card,
     ellipse,
     flat,
     rounded_rect,
@@ -23,7 +24,6 @@ from kit.svg import Doc, el, group, num
 from pictures import caps, cleaning_kit as ck
 
 JACKET = p.WHITE
-JACKET_SHADE = "#e9dcd0"
 SOOT = "#6b5a55"
 
 
@@ -61,21 +61,7 @@ def background():
 
 def main_panel():
     """Ph1_main_panel.png: the tool shelf, five little ledges on a rounded board."""
-    doc = Doc(160, 660)
-    doc.add(shaded(doc, rounded_rect(6, 6, 148, 648, 34), p.WOOD, depth=12, glossy=0.3))
-    doc.add(flat(rounded_rect(18, 18, 124, 624, 24), p.tint(p.WOOD, 0.45)))
-    for row in (120, 215, 310, 440, 580):
-        doc.add(
-            shaded(
-                doc,
-                rounded_rect(14, row, 132, 14, 7),
-                p.shade(p.WOOD, 0.08),
-                depth=4,
-                glossy=0,
-                width=3,
-            )
-        )
-    return doc
+    return ck.tool_shelf(160, 660, p.WOOD, (120, 215, 310, 440, 580), 14, 0.45, 0.08)
 
 
 def napkin_icon():
@@ -149,17 +135,7 @@ def hint_card(n):
     doc = Doc(164, 110)
     top = 27 if n == 4 else 0  # the cap's card lies under the home button
     left = 88 if n == 4 else 0
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(4, top + 4, 156, 102 - top, 22),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.4),
-            depth=6,
-            glossy=0,
-            width=3.5,
-        )
-    )
+    doc.add(cream_card(doc, rounded_rect(4, top + 4, 156, 102 - top, 22)))
     if n == 4:
         pass
     cy = top + (106 - top) / 2 + 2
@@ -170,15 +146,17 @@ def hint_card(n):
     return doc
 
 
+def arm(doc, sleeve, hand):
+    """Tobi's white jacket sleeve and the hand at its end (two shapes)."""
+    return shaded(doc, sleeve, p.WHITE, dark=ck.JACKET_SHADE, width=4) + shaded(
+        doc, hand, p.SKIN, width=4
+    )
+
+
 def napkin_use():
     """Ph1_napkin_use.png: a hand and sleeve holding up a napkin, cloth centred at (65,206)."""
     doc = Doc(130, 260)
-    doc.add(
-        shaded(
-            doc, rounded_rect(42, 118, 46, 146, 20), p.WHITE, dark=JACKET_SHADE, width=4
-        )
-    )
-    doc.add(shaded(doc, ellipse(65, 104, 27, 25), p.SKIN, width=4))
+    doc.add(arm(doc, rounded_rect(42, 118, 46, 146, 20), ellipse(65, 104, 27, 25)))
     doc.add(ck.napkin(doc, 65, doc.up(206), 58, 50))
     return doc
 
@@ -220,12 +198,7 @@ def cream(n):
 def dish_hand():
     """Ph1_dish_hand.png: a dish centred at (60,26) held by an arm from the right edge."""
     doc = Doc(248, 64)
-    doc.add(
-        shaded(
-            doc, rounded_rect(120, 22, 132, 26, 13), p.WHITE, dark=JACKET_SHADE, width=4
-        )
-    )
-    doc.add(shaded(doc, ellipse(118, 34, 18, 14), p.SKIN, width=4))
+    doc.add(arm(doc, rounded_rect(120, 22, 132, 26, 13), ellipse(118, 34, 18, 14)))
     doc.add(shaded(doc, ellipse(60, 38, 58, 16), p.WHITE, dark="#d9e6ef", width=4))
     doc.add(flat(ellipse(60, 34, 40, 8), "#eef5fa"))
     return doc
@@ -283,12 +256,6 @@ def page_arrow(w, h, down):
     return doc
 
 
-def dimmer():
-    doc = Doc(512, 684)
-    doc.add(rect(0, 0, 512, 684, p.NIGHT, opacity="0.6"))
-    return doc
-
-
 def button_popup():
     """Ph1_button_pop-up.png: a framed close-up of jacket cloth with a close cross at (680,556)."""
     doc = Doc(720, 600)
@@ -297,7 +264,7 @@ def button_popup():
         el(
             "path",
             d=f"M 0 {y} L 720 {y}",
-            stroke=JACKET_SHADE,
+            stroke=ck.JACKET_SHADE,
             stroke_width="2",
             opacity="0.8",
         )
@@ -306,7 +273,7 @@ def button_popup():
         el(
             "path",
             d=f"M {x} 0 L {x} 600",
-            stroke=JACKET_SHADE,
+            stroke=ck.JACKET_SHADE,
             stroke_width="2",
             opacity="0.5",
         )
@@ -317,7 +284,7 @@ def button_popup():
             doc,
             rounded_rect(34, 34, 652, 532, 30),
             JACKET,
-            dark=JACKET_SHADE,
+            dark=ck.JACKET_SHADE,
             depth=10,
             glossy=0,
             width=3.5,
@@ -329,13 +296,12 @@ def button_popup():
             "path",
             d="M 140 34 C 150 200 150 400 140 566",
             fill="none",
-            stroke=JACKET_SHADE,
+            stroke=ck.JACKET_SHADE,
             stroke_width="6",
         )
     )
     cx, cy = 680, doc.up(556)
-    doc.add(shaded(doc, circle(cx, cy, 32), p.RED, depth=6))
-    doc.add(group(cross(18), transform=f"translate({cx} {num(cy)})"))
+    doc.add(ck.badge(doc, cx, cy, 32, p.RED, 6, cross(18)))
     return doc
 
 
@@ -424,7 +390,7 @@ def pictures():
         "Ph1_cap_panel.png": cap_panel,
         "Ph1_prev_prev_button.png": lambda: page_arrow(84, 60, True),
         "Ph1_next_prev_button.png": lambda: page_arrow(90, 70, False),
-        "Ph1_black-transprant-bg.png": dimmer,
+        "Ph1_black-transprant-bg.png": lambda: ck.dim_sheet(512, 684, 0.6),
         "Ph1_button_pop-up.png": button_popup,
         "Ph1_button_use.png": big_button,
         "Ph1_Button_thered_1.png": lambda: stitch(True),

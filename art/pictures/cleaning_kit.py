@@ -1,5 +1,5 @@
 """What the three cleaning levels draw alike: cloths, bottles, stains, the checklist board and
-its thumb, hint pictograms, and the pictures and particle lists they share (markers, ticks,
+its thumb, hint cards and pictograms, round badges, and the pictures and particle lists they share (markers, ticks,
 the dim sheet, the board's close button, the hit-area blank, bubbles and mist)."""
 
 import random
@@ -8,13 +8,30 @@ from kit import palette as p
 from kit.buttons import cross, tick
 from kit.export import Text
 from kit.rooms import rect
-from kit.shapes import circle, ellipse, flat, rounded_rect, shaded, smooth
-from kit.sparkle import twinkle
+from kit.shapes import circle, cream_card, ellipse, flat, rounded_rect, shaded, smooth
+from kit.sparkle import bright_ring, twinkle
 from kit.svg import Doc, el, group, num
 from pictures import caps
 from pictures.particles import plist
 
 JACKET_SHADE = "#e9dcd0"
+
+
+def tool_shelf(w, h, colour, rows, ledge, light, dark):
+    """A w x h shelf: a rounded board, its paler face, ledges `ledge` high at the rows."""
+    doc = Doc(w, h)
+    doc.add(
+        shaded(
+            doc, rounded_rect(6, 6, w - 12, h - 12, 34), colour, depth=12, glossy=0.3
+        )
+    )
+    doc.add(flat(rounded_rect(18, 18, w - 36, h - 36, 24), p.tint(colour, light)))
+    for row in rows:
+        ledge_shape = rounded_rect(14, row, w - 28, ledge, ledge / 2)
+        doc.add(
+            shaded(doc, ledge_shape, p.shade(colour, dark), depth=4, glossy=0, width=3)
+        )
+    return doc
 
 
 def napkin(doc, cx, cy, w, h):
@@ -249,21 +266,9 @@ def chef_body(doc):
                 width=4.5,
             )
         )
-    sleeve_l = smooth(
-        [(80, up(420)), (30, up(330)), (20, up(210)), (60, up(200)), (84, up(300))],
-        tension=0.8,
-    )
-    sleeve_r = smooth(
-        [
-            (258, up(420)),
-            (308, up(330)),
-            (318, up(210)),
-            (278, up(200)),
-            (254, up(300)),
-        ],
-        tension=0.8,
-    )
-    for s in (sleeve_l, sleeve_r):
+    sleeve = [(80, up(420)), (30, up(330)), (20, up(210)), (60, up(200)), (84, up(300))]
+    for points in (sleeve, [(338 - x, y) for x, y in sleeve]):  # mirrored about x 169
+        s = smooth(points, tension=0.8)
         out.append(shaded(doc, s, p.WHITE, dark=JACKET_SHADE, width=4.5))
     for x in (40, 298):
         out.append(shaded(doc, circle(x, up(196), 24), p.SKIN, width=4.5))
@@ -356,6 +361,16 @@ def arrow_right(cx, cy):
         stroke_linecap="round",
         stroke_linejoin="round",
     )
+
+
+def hint_card(tool, target):
+    """A 148 x 120 cream card: the tool, an arrow and what it works on (two drawings)."""
+    doc = Doc(148, 120)
+    doc.add(cream_card(doc, rounded_rect(4, 4, 140, 112, 22)))
+    doc.add(group(tool(doc), transform="translate(40 60)"))
+    doc.add(arrow_right(76, 60))
+    doc.add(group(target(doc), transform="translate(108 60)"))
+    return doc
 
 
 def pictogram(doc, kind):
@@ -468,17 +483,7 @@ def board(tools, targets, colour):
     """
     doc = Doc(600, 720)
     doc.add(shaded(doc, rounded_rect(8, 8, 584, 704, 46), p.WOOD, depth=16))
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(40, 96, 520, 588, 28),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.4),
-            depth=8,
-            glossy=0,
-            width=3.5,
-        )
-    )
+    doc.add(cream_card(doc, rounded_rect(40, 96, 520, 588, 28), 8))
     doc.add(shaded(doc, rounded_rect(150, 24, 300, 60, 30), colour, depth=8))
     doc.add(group(tick(18), transform="translate(300 54)"))
     for r in range(5):
@@ -538,49 +543,34 @@ def checklist_thumb(doc, colour):
 def marker():
     """hint1234.png: a bright ring with a clear middle."""
     doc = Doc(50, 50)
-    doc.add(
-        el(
-            "circle",
-            cx="25",
-            cy="25",
-            r="20",
-            fill="none",
-            stroke=p.OUTLINE,
-            stroke_width="9",
-        )
-    )
-    doc.add(
-        el(
-            "circle",
-            cx="25",
-            cy="25",
-            r="20",
-            fill="none",
-            stroke=p.YELLOW,
-            stroke_width="5",
-        )
-    )
+    doc.add(bright_ring(25, 25, 20, 9))
     doc.add(twinkle(40, 10, 8, p.WHITE))
     return doc
 
 
+def badge(doc, cx, cy, r, colour, depth, icon, icon_dy=0):
+    """A round shaded badge centred on (cx, cy) with a white icon (a tick, a cross) on it."""
+    return shaded(doc, circle(cx, cy, r), colour, depth=depth) + group(
+        icon, transform=f"translate({num(cx)} {num(cy + icon_dy)})"
+    )
+
+
 def tick_picture():
     doc = Doc(70, 70)
-    doc.add(shaded(doc, circle(35, 35, 30), p.GREEN, depth=7))
-    doc.add(group(tick(20), transform="translate(35 36)"))
+    doc.add(badge(doc, 35, 35, 30, p.GREEN, 7, tick(20), icon_dy=1))
     return doc
 
 
-def close_button():
-    doc = Doc(80, 80)
-    doc.add(shaded(doc, circle(40, 40, 34), p.RED, depth=8))
-    doc.add(group(cross(20), transform="translate(40 40)"))
+def close_button(size=80, r=34, depth=8, cross_size=20):
+    doc = Doc(size, size)
+    doc.add(badge(doc, size / 2, size / 2, r, p.RED, depth, cross(cross_size)))
     return doc
 
 
-def dim_sheet():
-    doc = Doc(768, 1024)
-    doc.add(rect(0, 0, 768, 1024, p.NIGHT, opacity="0.55"))
+def dim_sheet(w=768, h=1024, opacity=0.55):
+    """A flat warm dark sheet over the whole of a w x h screen."""
+    doc = Doc(w, h)
+    doc.add(rect(0, 0, w, h, p.NIGHT, opacity=num(opacity)))
     return doc
 
 

@@ -5,16 +5,7 @@ import math
 import random
 
 from kit import palette as p
-from kit.shapes import (
-    circle,
-    ellipse,
-    flat,
-    line,
-    polygon,
-    rounded_rect,
-    shaded,
-    smooth,
-)
+from kit.shapes import circle, ellipse, line, polygon, rounded_rect, shaded, smooth
 from kit.shapes import star as star_shape
 from kit.svg import el, group, num
 from pictures import props
@@ -36,16 +27,8 @@ def blob(cx, cy, rx, ry, n=10, wobble=0.12, seed=0, turn=0):
 
 
 def tomato_slice(doc, cx, cy, s):
-    seeds = "".join(
-        el(
-            "ellipse",
-            cx=num(cx + s * 0.45 * math.cos(math.radians(a))),
-            cy=num(cy + s * 0.4 * math.sin(math.radians(a))),
-            rx=num(s * 0.1),
-            ry=num(s * 0.16),
-            fill=p.tint(p.YELLOW, 0.3),
-        )
-        for a in range(0, 360, 60)
+    seeds = props.seed_ring(
+        cx, cy, s * 0.45, s * 0.4, s * 0.1, s * 0.16, p.tint(p.YELLOW, 0.3), 6
     )
     return group(
         shaded(doc, ellipse(cx, cy, s, s * 0.82), p.RED, width=W),
@@ -90,36 +73,19 @@ def pepper_ring(doc, cx, cy, s, colour=p.GREEN):
 
 def onion_ring(doc, cx, cy, s):
     return group(
-        el(
-            "ellipse",
-            cx=num(cx),
-            cy=num(cy),
-            rx=num(s * 0.85),
-            ry=num(s * 0.68),
-            fill="none",
-            stroke=p.OUTLINE,
-            stroke_width=num(s * 0.34),
-        ),
-        el(
-            "ellipse",
-            cx=num(cx),
-            cy=num(cy),
-            rx=num(s * 0.85),
-            ry=num(s * 0.68),
-            fill="none",
-            stroke="#f3dcf0",
-            stroke_width=num(s * 0.22),
-        ),
-        el(
-            "ellipse",
-            cx=num(cx),
-            cy=num(cy),
-            rx=num(s * 0.85),
-            ry=num(s * 0.68),
-            fill="none",
-            stroke="#c58cc0",
-            stroke_width=num(s * 0.05),
-        ),
+        *[
+            el(
+                "ellipse",
+                cx=num(cx),
+                cy=num(cy),
+                rx=num(s * 0.85),
+                ry=num(s * 0.68),
+                fill="none",
+                stroke=colour,
+                stroke_width=num(s * k),
+            )
+            for colour, k in ((p.OUTLINE, 0.34), ("#f3dcf0", 0.22), ("#c58cc0", 0.05))
+        ]
     )
 
 
@@ -458,16 +424,8 @@ def cherry(doc, cx, cy, s):
 
 
 def kiwi(doc, cx, cy, s):
-    seeds = "".join(
-        el(
-            "ellipse",
-            cx=num(cx + s * 0.42 * math.cos(math.radians(a))),
-            cy=num(cy + s * 0.42 * math.sin(math.radians(a))),
-            rx=num(s * 0.05),
-            ry=num(s * 0.09),
-            fill="#3a2a1f",
-        )
-        for a in range(0, 360, 30)
+    seeds = props.seed_ring(
+        cx, cy, s * 0.42, s * 0.42, s * 0.05, s * 0.09, "#3a2a1f", 12
     )
     return group(
         shaded(doc, circle(cx, cy, s * 0.9), "#8a6a3a", width=W, glossy=0),

@@ -8,9 +8,9 @@ places the scene puts them, so every one fits the body and layers with the other
 """
 
 from kit import palette as p
-from kit.buttons import arrow, round_button, tick
-from kit.export import Blank, Text
-from kit.rooms import plant, rect, wall, wood_floor
+from kit.buttons import round_button
+from kit.export import Blank
+from kit.rooms import plant, wall, wood_floor
 from kit.shadow import ground
 from kit.shapes import (
     circle,
@@ -23,14 +23,12 @@ from kit.shapes import (
     shaded,
     smooth,
 )
-from kit.sparkle import small_star, twinkle
+from kit.sparkle import small_star
 from kit.svg import Doc, el, group, num
-from pictures.particles import plist
 
 BODY_H = 390
 PURPLE = "#a46fd6"
 GREY_TROUSERS = "#a9a3c4"  # the plain trousers: a soft lilac grey, never neutral
-COLOURS = [p.RED, p.BLUE, p.GREEN, p.YELLOW, PURPLE, p.ORANGE, p.TEAL, p.PINK]
 WHITE = p.WHITE
 
 

@@ -6,17 +6,8 @@ import math
 from kit import palette as p
 from kit.buttons import round_button
 from kit.rooms import cloud, rect
-from kit.shapes import (
-    circle,
-    ellipse,
-    flat,
-    line,
-    outline,
-    rounded_rect,
-    shaded,
-    smooth,
-)
-from kit.sparkle import twinkle
+from kit.shapes import circle, ellipse, flat, line, rounded_rect, shaded, smooth
+from kit.sparkle import bright_ring, twinkle
 from kit.svg import Doc, el, group, num
 
 
@@ -46,9 +37,6 @@ def veil():
     ):
         doc.add(twinkle(x, y, r, p.tint(p.YELLOW, 0.3), 0.7))
     return doc
-
-
-WINDOW_TOP = 100  # rows above this (SVG y) stay clear: only the lower 180 rows show
 
 
 def window():
@@ -215,28 +203,7 @@ def hand():
 def ring():
     """RoundIndication.png: a bright ring with a clear middle (never seen on screen)."""
     doc = Doc(64, 64)
-    doc.add(
-        el(
-            "circle",
-            cx="32",
-            cy="32",
-            r="26",
-            fill="none",
-            stroke=p.OUTLINE,
-            stroke_width="10",
-        )
-    )
-    doc.add(
-        el(
-            "circle",
-            cx="32",
-            cy="32",
-            r="26",
-            fill="none",
-            stroke=p.YELLOW,
-            stroke_width="5",
-        )
-    )
+    doc.add(bright_ring(32, 32, 26, 10))
     return doc
 
 

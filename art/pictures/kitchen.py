@@ -11,7 +11,16 @@ from kit import palette as p
 from kit.export import Text
 from kit.rooms import rect, tiles, wall, wood_floor
 from kit.shadow import ground
-from kit.shapes import circle, ellipse, flat, rounded_rect, shaded, smooth
+from kit.shapes import (
+    circle,
+    cream_card,
+    ellipse,
+    flat,
+    rounded_rect,
+    shaded,
+    smooth,
+    tube,
+)
 from kit.svg import Doc, el, group, num
 from pictures import cleaning_kit as ck
 from pictures.particles import plist
@@ -57,21 +66,7 @@ def background():
 
 
 def tool_panel():
-    doc = Doc(154, 620)
-    doc.add(shaded(doc, rounded_rect(6, 6, 142, 608, 34), p.TEAL, depth=12, glossy=0.3))
-    doc.add(flat(rounded_rect(18, 18, 118, 584, 24), p.tint(p.TEAL, 0.55)))
-    for row in (104, 196, 336, 444, 560):
-        doc.add(
-            shaded(
-                doc,
-                rounded_rect(14, row, 126, 12, 6),
-                p.shade(p.TEAL, 0.1),
-                depth=4,
-                glossy=0,
-                width=3,
-            )
-        )
-    return doc
+    return ck.tool_shelf(154, 620, p.TEAL, (104, 196, 336, 444, 560), 12, 0.55, 0.1)
 
 
 def napkin_icon():
@@ -89,19 +84,11 @@ def spray_icon():
 def mop(doc, head_x, head_y, grip_x, grip_y, scale=1.0):
     """A mop from its grip down to its head: handle, a band and fluffy yellow strands."""
     s = scale
-    handle = el(
-        "path",
-        d=f"M {num(grip_x)} {num(grip_y)} L {num(head_x + 4 * s)} {num(head_y - 30 * s)}",
-        stroke=p.OUTLINE,
-        stroke_width=num(14 * s),
-        stroke_linecap="round",
-    )
-    handle_in = el(
-        "path",
-        d=f"M {num(grip_x)} {num(grip_y)} L {num(head_x + 4 * s)} {num(head_y - 30 * s)}",
-        stroke=p.BLUE,
-        stroke_width=num(7 * s),
-        stroke_linecap="round",
+    handle = tube(
+        f"M {num(grip_x)} {num(grip_y)} L {num(head_x + 4 * s)} {num(head_y - 30 * s)}",
+        p.BLUE,
+        7 * s,
+        14 * s,
     )
     strands = smooth(
         [
@@ -125,7 +112,6 @@ def mop(doc, head_x, head_y, grip_x, grip_y, scale=1.0):
     )
     return group(
         handle,
-        handle_in,
         shaded(doc, strands, p.YELLOW, inside=lines, width=4),
         shaded(
             doc,
@@ -276,17 +262,7 @@ def broken_stove():
 
 def stove_thumb(n):
     doc = Doc(88, 80)
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(4, 4, 80, 72, 16),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.35),
-            depth=5,
-            glossy=0,
-            width=3,
-        )
-    )
+    doc.add(cream_card(doc, rounded_rect(4, 4, 80, 72, 16), 5, 0.35, 3))
     doc.add(
         group(stove_drawing(doc, STOVES[n]), transform="translate(8 24) scale(0.212)")
     )
@@ -543,27 +519,6 @@ def right_panel():
     return doc
 
 
-def hint_card(n):
-    """phse3_HintN.png: the tool and what it works on, in a 148 x 120 card."""
-    doc = Doc(148, 120)
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(4, 4, 140, 112, 22),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.4),
-            depth=6,
-            glossy=0,
-            width=3.5,
-        )
-    )
-    tool, target = PICTOS[n]
-    doc.add(group(tool(doc), transform="translate(40 60)"))
-    doc.add(ck.arrow_right(76, 60))
-    doc.add(group(target(doc), transform="translate(108 60)"))
-    return doc
-
-
 def _tile(doc, inside):
     return group(
         shaded(
@@ -621,24 +576,7 @@ PICTOS = {
 
 
 def wire_icon_small(doc):
-    return group(
-        el(
-            "path",
-            d="M -24 6 C -10 -10 10 16 24 -2",
-            stroke=p.OUTLINE,
-            stroke_width="10",
-            fill="none",
-            stroke_linecap="round",
-        ),
-        el(
-            "path",
-            d="M -24 6 C -10 -10 10 16 24 -2",
-            stroke=p.RED,
-            stroke_width="5",
-            fill="none",
-            stroke_linecap="round",
-        ),
-    )
+    return group(tube("M -24 6 C -10 -10 10 16 24 -2", p.RED, 5, 10))
 
 
 def board():
@@ -739,5 +677,5 @@ def pictures():
     for n in PUDDLES:
         table[f"phase3_dust_{n}.png"] = lambda n=n: puddle(n)
     for n in PICTOS:
-        table[f"phse3_Hint{n}.png"] = lambda n=n: hint_card(n)
+        table[f"phse3_Hint{n}.png"] = lambda n=n: ck.hint_card(*PICTOS[n])
     return table

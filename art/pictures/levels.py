@@ -3,10 +3,10 @@ cards, each a framed picture of its level with the level's number under it."""
 
 from kit import palette as p
 from kit.buttons import round_button
-from kit.rooms import plant, rect, shelf, wall
+from kit.rooms import plant, rect, wall
 from kit.shapes import circle, rounded_rect, shaded
 from kit.sparkle import star
-from kit.svg import Doc, el, group, num, text
+from kit.svg import Doc, el, group, text
 from pictures import bakery, cast, scenes
 from pictures.stretch import on_screen, sy
 from pictures.title import bunting
@@ -108,15 +108,6 @@ def card(level, drawing):
     doc.add(shaded(doc, rounded_rect(4, 4, 512, 632, 46), rim, depth=14))
     doc.add(el("path", d=rounded_rect(24, 24, 472, 492, 32).d, fill=p.WHITE))
     doc.add(scenes.fit(doc, drawing(doc), 32, 32, 456, 476, 26))
-    doc.add(
-        el(
-            "path",
-            d=rounded_rect(32, 32, 456, 476, 26).d,
-            fill="none",
-            stroke=p.OUTLINE,
-            stroke_width="4",
-        )
-    )
     doc.add(
         shaded(doc, circle(260, 572, 46), p.WHITE, dark=p.tint(p.CREAM, 0.1), width=4.5)
     )

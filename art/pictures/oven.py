@@ -12,8 +12,18 @@ from kit import palette as p
 from kit.export import Text
 from kit.rooms import rect, tiles, wall, wood_floor
 from kit.shadow import ground
-from kit.shapes import circle, ellipse, flat, heart, rounded_rect, shaded, star
-from kit.svg import Doc, el, group, num
+from kit.shapes import (
+    circle,
+    cream_card,
+    ellipse,
+    flat,
+    heart,
+    rounded_rect,
+    shaded,
+    star,
+    tube,
+)
+from kit.svg import Doc, el, group, num, picture
 from pictures import cleaning_kit as ck
 from pictures import kitchen
 from pictures.particles import plist
@@ -202,17 +212,7 @@ def pattern(kind):
 
 def button(drawing):
     doc = Doc(96, 100)
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(4, 4, 88, 92, 18),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.35),
-            depth=5,
-            glossy=0,
-            width=3,
-        )
-    )
+    doc.add(cream_card(doc, rounded_rect(4, 4, 88, 92, 18), 5, 0.35, 3))
     doc.add(drawing(doc))
     return doc
 
@@ -285,51 +285,13 @@ def hatch():
 def wire_picture(mended):
     doc = Doc(120, 56)
     if mended:
-        doc.add(
-            el(
-                "path",
-                d="M 6 30 C 40 10 80 50 114 26",
-                stroke=p.OUTLINE,
-                stroke_width="13",
-                fill="none",
-                stroke_linecap="round",
-            )
-        )
-        doc.add(
-            el(
-                "path",
-                d="M 6 30 C 40 10 80 50 114 26",
-                stroke=p.RED,
-                stroke_width="8",
-                fill="none",
-                stroke_linecap="round",
-            )
-        )
+        doc.add(tube("M 6 30 C 40 10 80 50 114 26", p.RED, 8, 13))
         doc.add(
             shaded(doc, rounded_rect(50, 18, 20, 20, 5), p.YELLOW, width=3, glossy=0.3)
         )
         return doc
     for d in ("M 6 30 C 24 18 40 24 48 30", "M 72 34 C 84 40 100 36 114 26"):
-        doc.add(
-            el(
-                "path",
-                d=d,
-                stroke=p.OUTLINE,
-                stroke_width="13",
-                fill="none",
-                stroke_linecap="round",
-            )
-        )
-        doc.add(
-            el(
-                "path",
-                d=d,
-                stroke=p.RED,
-                stroke_width="8",
-                fill="none",
-                stroke_linecap="round",
-            )
-        )
+        doc.add(tube(d, p.RED, 8, 13))
     for x, towards in ((50, 1), (70, -1)):
         for dy in (-6, 0, 6):
             doc.add(
@@ -387,22 +349,7 @@ def extinguisher(doc):
         shaded(doc, rounded_rect(40, 34, 56, 92, 24), p.RED, depth=12, width=4.5),
         shaded(doc, rounded_rect(50, 70, 36, 30, 8), p.WHITE, width=3, glossy=0),
         shaded(doc, rounded_rect(56, 18, 24, 20, 6), p.STEEL, width=4),
-        el(
-            "path",
-            d="M 60 24 C 40 20 20 24 6 30",
-            stroke=p.OUTLINE,
-            stroke_width="11",
-            fill="none",
-            stroke_linecap="round",
-        ),
-        el(
-            "path",
-            d="M 60 24 C 40 20 20 24 6 30",
-            stroke="#3a2a3f",
-            stroke_width="6",
-            fill="none",
-            stroke_linecap="round",
-        ),
+        tube("M 60 24 C 40 20 20 24 6 30", "#3a2a3f", 6, 11),
         shaded(doc, rounded_rect(70, 8, 34, 12, 5), p.STEEL, width=3.5, glossy=0),
     ]
     out.append(
@@ -438,12 +385,6 @@ def pattern_icon():
             inside=pattern_shape(kind, 48, 48, 12),
         )
         doc.add(group(swatch, transform=f"rotate({(i - 1) * 18} 48 90)"))
-    return doc
-
-
-def icon(drawing, w, h):
-    doc = Doc(w, h)
-    doc.add(drawing(doc))
     return doc
 
 
@@ -502,26 +443,6 @@ def kitchen_flame(doc):
     )
 
 
-def hint_card(n):
-    tool, target = PICTOS[(1, 2, 5)[n - 1]]
-    doc = Doc(148, 120)
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(4, 4, 140, 112, 22),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.4),
-            depth=6,
-            glossy=0,
-            width=3.5,
-        )
-    )
-    doc.add(group(tool(doc), transform="translate(40 60)"))
-    doc.add(ck.arrow_right(76, 60))
-    doc.add(group(target(doc), transform="translate(108 60)"))
-    return doc
-
-
 def board():
     """phase7_noticeboard.png: rows from the top: dirt, wire, oven, pattern, fire."""
     rows = [PICTOS[n] for n in (1, 2, 3, 4, 5)]
@@ -559,25 +480,25 @@ def pictures():
         "phase7_usespray1.png": lambda: spray_use(False),
         "phase7_usespray2.png": lambda: spray_use(True),
         "phase7_useexhauster.png": extinguisher_use,
-        "phase7_spraythumb.png": lambda: icon(
+        "phase7_spraythumb.png": lambda: picture(
             lambda d: group(
                 ck.spray_bottle(d, False), transform="translate(0 2) scale(0.55)"
             ),
             70,
             108,
         ),
-        "phase7_wirethumb.png": lambda: icon(
+        "phase7_wirethumb.png": lambda: picture(
             lambda d: kitchen.wire_coil(d, 48), 96, 90
         ),
         "phase7_patternthumb.png": pattern_icon,
-        "phase7_oventhumb.png": lambda: icon(
+        "phase7_oventhumb.png": lambda: picture(
             lambda d: group(
                 oven_body(d, p.RED), transform="translate(6 4) scale(0.16)"
             ),
             96,
             100,
         ),
-        "phase7_fire_thumb.png": lambda: icon(
+        "phase7_fire_thumb.png": lambda: picture(
             lambda d: group(extinguisher(d), transform="translate(-4 0) scale(0.8)"),
             80,
             108,
@@ -593,7 +514,9 @@ def pictures():
         table[f"phase7_pattern{n}.png"] = lambda n=n: pattern(PATTERNS[n])
         table[f"phase7_patternthumb{n}.png"] = lambda n=n: pattern_button(n)
     for n in (1, 2, 3):
-        table[f"phase7_hint{n}.png"] = lambda n=n: hint_card(n)
+        table[f"phase7_hint{n}.png"] = lambda n=n: ck.hint_card(
+            *PICTOS[(1, 2, 5)[n - 1]]
+        )
     for n in DIRT:
         table[f"phase7_spraydirt_{n}.png"] = lambda n=n: dirt(n)
     return table

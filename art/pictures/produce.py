@@ -14,16 +14,17 @@ from kit.shapes import (
 )
 from kit.shapes import star as star_shape
 from kit.sparkle import twinkle
-from kit.svg import Doc, el, group, num
+from kit.svg import Doc, el, group, num, picture
 from pictures import props
 
 CUT = 75  # the cut runs down the middle of a 150 vegetable picture
 
 
-def _fruit(draw):
-    doc = Doc(110, 110)
-    doc.add(draw(doc))
-    return doc
+def stalk_leaf(doc, stalk, leaf):
+    """A fruit's brown stalk through the points `stalk` and a leaf round the points `leaf`."""
+    return line(stalk, 5, p.OUTLINE) + shaded(
+        doc, smooth(leaf, tension=0.8), p.LEAF, width=3, glossy=0
+    )
 
 
 def banana(doc):
@@ -67,14 +68,7 @@ def pear(doc):
         tension=0.9,
     )
     return group(
-        line([(55, 20), (60, 6)], 5, p.OUTLINE),
-        shaded(
-            doc,
-            smooth([(60, 14), (80, 4), (90, 14), (72, 20)], tension=0.8),
-            p.LEAF,
-            width=3,
-            glossy=0,
-        ),
+        stalk_leaf(doc, [(55, 20), (60, 6)], [(60, 14), (80, 4), (90, 14), (72, 20)]),
         shaded(doc, body, p.mix(p.GREEN, p.YELLOW, 0.55), width=4),
     )
 
@@ -91,16 +85,9 @@ def grapes(doc):
         (64, 76),
         (54, 96),
     ]
-    parts = [line([(56, 22), (60, 6)], 5, p.OUTLINE)]
-    parts.append(
-        shaded(
-            doc,
-            smooth([(58, 16), (28, 4), (20, 20), (44, 24)], tension=0.8),
-            p.LEAF,
-            width=3,
-            glossy=0,
-        )
-    )
+    parts = [
+        stalk_leaf(doc, [(56, 22), (60, 6)], [(58, 16), (28, 4), (20, 20), (44, 24)])
+    ]
     for x, y in berries:
         parts.append(shaded(doc, circle(x, y, 13), p.PLUM, width=3.5, glossy=0.7))
     return group(*parts)
@@ -174,14 +161,7 @@ def peach(doc):
     )
     blush = flat(ellipse(72, 56, 20, 18), p.PINK, opacity="0.6")
     return group(
-        line([(55, 28), (58, 14)], 5, p.OUTLINE),
-        shaded(
-            doc,
-            smooth([(58, 16), (86, 6), (94, 20), (70, 24)], tension=0.8),
-            p.LEAF,
-            width=3,
-            glossy=0,
-        ),
+        stalk_leaf(doc, [(55, 28), (58, 14)], [(58, 16), (86, 6), (94, 20), (70, 24)]),
         shaded(doc, body, p.mix(p.ORANGE, p.PINK, 0.45), inside=blush + cleft, width=4),
     )
 
@@ -546,7 +526,7 @@ def half(k, side):
 def pictures():
     table = {"Ph2_fruit_1.png": fruit_bomb, "Ph4_veg_7_main.png": vegetable_bomb}
     for k, draw in FRUIT.items():
-        table[f"Ph2_fruit_{k}.png"] = lambda draw=draw: _fruit(draw)
+        table[f"Ph2_fruit_{k}.png"] = lambda draw=draw: picture(draw, 110, 110)
     for k in VEGETABLES:
         table[f"Ph4_veg_{k}_main.png"] = lambda k=k: vegetable(k)
         table[f"Ph4_veg_{k}_part_1.png"] = lambda k=k: half(k, 1)

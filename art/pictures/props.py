@@ -3,16 +3,7 @@
 import math
 
 from kit import palette as p
-from kit.shapes import (
-    circle,
-    ellipse,
-    flat,
-    line,
-    polygon,
-    rounded_rect,
-    shaded,
-    smooth,
-)
+from kit.shapes import circle, ellipse, line, rounded_rect, shaded, smooth, tube
 from kit.shapes import star as star_shape
 from kit.sparkle import twinkle
 from kit.svg import el, group, num
@@ -172,18 +163,30 @@ def tomato(doc, cx, cy, r):
     )
 
 
-def cucumber_slice(doc, cx, cy, r):
-    seeds = "".join(
-        el(
-            "ellipse",
-            cx=num(cx + r * 0.45 * math.cos(math.radians(a))),
-            cy=num(cy + r * 0.45 * math.sin(math.radians(a))),
-            rx=num(r * 0.08),
-            ry=num(r * 0.13),
-            fill=p.tint(p.GREEN, 0.6),
-            transform=f"rotate({a + 90} {num(cx + r * 0.45 * math.cos(math.radians(a)))} {num(cy + r * 0.45 * math.sin(math.radians(a)))})",
+def seed_ring(cx, cy, rx, ry, seed_rx, seed_ry, fill, count, turned=False):
+    """count little seeds evenly round an rx x ry ring on (cx, cy); turned: along the ring."""
+    out = []
+    for a in range(0, 360, 360 // count):
+        x = cx + rx * math.cos(math.radians(a))
+        y = cy + ry * math.sin(math.radians(a))
+        turn = f"rotate({a + 90} {num(x)} {num(y)})" if turned else None
+        out.append(
+            el(
+                "ellipse",
+                cx=num(x),
+                cy=num(y),
+                rx=num(seed_rx),
+                ry=num(seed_ry),
+                fill=fill,
+                transform=turn,
+            )
         )
-        for a in range(0, 360, 60)
+    return "".join(out)
+
+
+def cucumber_slice(doc, cx, cy, r):
+    seeds = seed_ring(
+        cx, cy, r * 0.45, r * 0.45, r * 0.08, r * 0.13, p.tint(p.GREEN, 0.6), 6, True
     )
     return group(
         shaded(doc, circle(cx, cy, r), p.GREEN, width=3.5, glossy=0),
@@ -208,62 +211,6 @@ def knife(doc, cx, cy, s, turn=0):
         shaded(doc, blade, "#dfe6f0", dark=p.STEEL, width=3.5, glossy=0.8),
         shaded(doc, handle, p.shade(p.WOOD, 0.2), width=3.5),
         transform=f"translate({num(cx)} {num(cy)}) rotate({turn})",
-    )
-
-
-def basket(doc, cx, top, w, fruit=()):
-    """A woven basket, its rim at y = top; fruit is drawn sitting in it."""
-    h = w * 0.55
-    body = smooth(
-        [
-            (cx - w / 2, top),
-            (cx + w / 2, top),
-            (cx + w * 0.38, top + h),
-            (cx - w * 0.38, top + h),
-        ],
-        tension=0.25,
-    )
-    weave = "".join(
-        line(
-            [(cx - w / 2, top + h * k), (cx + w / 2, top + h * k)],
-            3,
-            p.shade(p.WOOD, 0.25),
-            opacity="0.8",
-        )
-        for k in (0.3, 0.55, 0.8)
-    )
-    weave += "".join(
-        line(
-            [(cx + w * k, top), (cx + w * k * 0.76, top + h)],
-            3,
-            p.shade(p.WOOD, 0.25),
-            opacity="0.6",
-        )
-        for k in (-0.3, -0.1, 0.1, 0.3)
-    )
-    handle = el(
-        "path",
-        d=f"M {num(cx - w * 0.42)} {num(top)} C {num(cx - w * 0.42)} {num(top - h * 1.3)} {num(cx + w * 0.42)} {num(top - h * 1.3)} {num(cx + w * 0.42)} {num(top)}",
-        fill="none",
-        stroke=p.OUTLINE,
-        stroke_width=num(w * 0.09),
-        stroke_linecap="round",
-    )
-    handle_in = el(
-        "path",
-        d=f"M {num(cx - w * 0.42)} {num(top)} C {num(cx - w * 0.42)} {num(top - h * 1.3)} {num(cx + w * 0.42)} {num(top - h * 1.3)} {num(cx + w * 0.42)} {num(top)}",
-        fill="none",
-        stroke=p.WOOD,
-        stroke_width=num(w * 0.09 - 8),
-        stroke_linecap="round",
-    )
-    rim = rounded_rect(cx - w * 0.53, top - w * 0.05, w * 1.06, w * 0.1, w * 0.05)
-    return group(
-        handle,
-        handle_in,
-        *fruit,
-        shaded(doc, body, p.WOOD, inside=weave, width=4),
-        shaded(doc, rim, p.shade(p.WOOD, 0.08), width=3.5, glossy=0.3),
     )
 
 
@@ -491,21 +438,11 @@ def trophy(doc, cx, base, s):
     stem = rounded_rect(cx - s * 0.09, base - s * 0.82, s * 0.18, s * 0.4, s * 0.05)
     plinth = rounded_rect(cx - s * 0.42, base - s * 0.44, s * 0.84, s * 0.44, s * 0.08)
     handles = "".join(
-        el(
-            "path",
-            d=f"M {num(cx + k * s * 0.46)} {num(base - s * 1.38)} c {num(k * s * 0.4)} 0 {num(k * s * 0.4)} {num(s * 0.42)} {num(k * s * 0.02)} {num(s * 0.45)}",
-            fill="none",
-            stroke=p.OUTLINE,
-            stroke_width=num(s * 0.12),
-            stroke_linecap="round",
-        )
-        + el(
-            "path",
-            d=f"M {num(cx + k * s * 0.46)} {num(base - s * 1.38)} c {num(k * s * 0.4)} 0 {num(k * s * 0.4)} {num(s * 0.42)} {num(k * s * 0.02)} {num(s * 0.45)}",
-            fill="none",
-            stroke=p.YELLOW,
-            stroke_width=num(s * 0.12 - 7),
-            stroke_linecap="round",
+        tube(
+            f"M {num(cx + k * s * 0.46)} {num(base - s * 1.38)} c {num(k * s * 0.4)} 0 {num(k * s * 0.4)} {num(s * 0.42)} {num(k * s * 0.02)} {num(s * 0.45)}",
+            p.YELLOW,
+            s * 0.12 - 7,
+            s * 0.12,
         )
         for k in (-1, 1)
     )

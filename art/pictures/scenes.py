@@ -4,19 +4,9 @@
 import math
 
 from kit import palette as p
-from kit.rooms import rect, tiles, wall, wood_floor
+from kit.rooms import tiles, wall, wood_floor
 from kit.shadow import ground
-from kit.shapes import (
-    circle,
-    ellipse,
-    flat,
-    line,
-    polygon,
-    rounded_rect,
-    shaded,
-    smooth,
-)
-from kit.sparkle import twinkle
+from kit.shapes import circle, ellipse, flat, line, rounded_rect, shaded, smooth
 from kit.svg import el, group, num
 from pictures import bakery
 
@@ -25,15 +15,17 @@ MUD = "#9a6b43"
 
 
 def fit(doc, drawing, x, y, w, h, radius=28):
-    """A 500 x 500 drawing scaled into the box (x, y, w, h), clipped to its rounded corners."""
+    """A 500 x 500 drawing scaled into the box (x, y, w, h), clipped to its rounded corners
+    and outlined."""
     scale = max(w, h) / 500
     dx = x + (w - 500 * scale) / 2
     dy = y + (h - 500 * scale) / 2
-    clip = doc.clip(rounded_rect(x, y, w, h, radius).d)
+    box = rounded_rect(x, y, w, h, radius).d
     inner = group(
         drawing, transform=f"translate({num(dx)} {num(dy)}) scale({num(scale)})"
     )
-    return group(inner, clip_path=clip)
+    edge = el("path", d=box, fill="none", stroke=p.OUTLINE, stroke_width="4")
+    return group(inner, clip_path=doc.clip(box)) + edge
 
 
 def kitchen_room(doc, floor_y=360, tile=p.TEAL, seed=5):
@@ -95,28 +87,20 @@ def puff(doc, cx, cy, r, colour=SMOKE):
 def fly(cx, cy, s=1.0):
     """A buzzing fly: a dark body, two pale wings and motion marks."""
     return group(
-        el(
-            "ellipse",
-            cx=num(cx - 5 * s),
-            cy=num(cy - 8 * s),
-            rx=num(7 * s),
-            ry=num(5 * s),
-            fill=p.WHITE,
-            opacity="0.85",
-            stroke=p.OUTLINE,
-            stroke_width="2",
-        ),
-        el(
-            "ellipse",
-            cx=num(cx + 5 * s),
-            cy=num(cy - 8 * s),
-            rx=num(7 * s),
-            ry=num(5 * s),
-            fill=p.WHITE,
-            opacity="0.85",
-            stroke=p.OUTLINE,
-            stroke_width="2",
-        ),
+        *[
+            el(
+                "ellipse",
+                cx=num(cx + dx * s),
+                cy=num(cy - 8 * s),
+                rx=num(7 * s),
+                ry=num(5 * s),
+                fill=p.WHITE,
+                opacity="0.85",
+                stroke=p.OUTLINE,
+                stroke_width="2",
+            )
+            for dx in (-5, 5)
+        ],
         el(
             "ellipse",
             cx=num(cx),

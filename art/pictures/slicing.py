@@ -1,11 +1,11 @@
-"""The vegetable-slicing room: a big wooden chopping board on a tiled wall, the three hearts,
-the tutorial hand that shows the swipe, and the juice that bursts from a cut."""
+"""The vegetable-slicing room: a big wooden chopping board on a tiled wall, the three hearts
+and the juice that bursts from a cut."""
 
 from kit import palette as p
 from kit.export import Text
-from kit.rooms import rect, tiles
-from kit.shapes import circle, ellipse, flat, heart, line, rounded_rect, shaded, smooth
-from kit.svg import Doc, el, group, num
+from kit.rooms import tiles
+from kit.shapes import circle, flat, heart, rounded_rect, shaded, smooth
+from kit.svg import Doc, el
 from pictures.particles import plist
 
 
@@ -60,43 +60,6 @@ def heart_picture():
     """Ph4_heart-image.png: a red heart 48 x 42 in the lower half, the upper half clear."""
     doc = Doc(56, 88)
     doc.add(shaded(doc, heart(28, 67, 46), p.RED, width=3.5, glossy=0.6))
-    return doc
-
-
-def hand():
-    """Ph1_hand.png: a hand pointing up-left, its fingertip at (10, 108) from below."""
-    doc = Doc(100, 120)
-    finger = rounded_rect(-9, 0, 18, 58, 9)
-    fist = smooth(
-        [
-            (-18, 40),
-            (4, 34),
-            (28, 40),
-            (36, 62),
-            (32, 88),
-            (10, 100),
-            (-16, 96),
-            (-28, 74),
-            (-26, 50),
-        ],
-        tension=0.9,
-    )
-    knuckles = "".join(
-        line([(20, y), (33, y + 3)], 3, p.OUTLINE, opacity="0.8") for y in (60, 74)
-    )
-    thumb = rounded_rect(-22, 56, 36, 16, 8)
-    cuff = rounded_rect(-20, 94, 44, 24, 8)
-    skin = dict(dark=p.shade(p.SKIN, 0.12), width=3.5)
-    doc.add(
-        group(
-            shaded(doc, cuff, p.SKY, width=3.5),
-            shaded(doc, fist, p.SKIN, **skin),
-            knuckles,
-            shaded(doc, finger, p.SKIN, **skin),
-            shaded(doc, thumb, p.SKIN, glossy=0, **skin),
-            transform="translate(13 12) rotate(-34) scale(0.88)",
-        )
-    )
     return doc
 
 

@@ -4,9 +4,9 @@ from kit import palette as p
 from kit.lettering import word
 from kit.rooms import rect, shelf, sky_window, tiles, wall, wood_floor
 from kit.shadow import ground
-from kit.shapes import circle, rounded_rect, shaded
-from kit.sparkle import small_star, star, twinkle
-from kit.svg import Doc, el, group, num
+from kit.shapes import rounded_rect, shaded
+from kit.sparkle import small_star, twinkle
+from kit.svg import Doc, el, group
 from pictures import bakery, cast
 from pictures.title import bunting
 

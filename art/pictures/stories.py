@@ -2,9 +2,9 @@
 wooden frame, telling the story without words."""
 
 from kit import palette as p
-from kit.shapes import circle, rounded_rect, shaded
+from kit.shapes import circle, cream_card, rounded_rect, shaded
 from kit.sparkle import twinkle
-from kit.svg import Doc, el
+from kit.svg import Doc
 from pictures import cast, scenes
 
 
@@ -12,27 +12,8 @@ def story_card(drawing):
     """A 640 x 640 framed picture: wooden frame, cream mat, the scene, brass studs."""
     doc = Doc(640, 640)
     doc.add(shaded(doc, rounded_rect(6, 6, 628, 628, 48), p.WOOD, depth=16))
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(34, 34, 572, 572, 30),
-            p.CREAM,
-            dark=p.tint(p.WOOD, 0.4),
-            depth=8,
-            glossy=0,
-            width=3.5,
-        )
-    )
+    doc.add(cream_card(doc, rounded_rect(34, 34, 572, 572, 30), 8))
     doc.add(scenes.fit(doc, drawing(doc), 52, 52, 536, 536, 22))
-    doc.add(
-        el(
-            "path",
-            d=rounded_rect(52, 52, 536, 536, 22).d,
-            fill="none",
-            stroke=p.OUTLINE,
-            stroke_width="4",
-        )
-    )
     for x, y in ((22, 22), (618, 22), (22, 618), (618, 618)):
         doc.add(shaded(doc, circle(x, y, 9), p.YELLOW, width=3, glossy=0.6))
     doc.add(twinkle(600, 60, 16, p.WHITE, 0.9))

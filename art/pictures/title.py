@@ -6,8 +6,7 @@ from kit.buttons import round_button
 from kit.export import Blank
 from kit.lettering import letter_in_box
 from kit.rooms import rect, shelf, sky_window, tiles, wall, wood_floor
-from kit.shadow import ground
-from kit.shapes import ellipse, line, rounded_rect, shaded, smooth
+from kit.shapes import line, rounded_rect, shaded, smooth
 from kit.sparkle import small_star, twinkle
 from kit.svg import Doc, el, group, num
 from pictures import bakery

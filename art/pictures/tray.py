@@ -1,27 +1,14 @@
 """What the cake and the pizza share: the kitchen wall, the table and plate, and the
 category tray (board, item panel, cancel button, paging arrows, category buttons)."""
 
-import math
-
 from kit import palette as p
 from kit.buttons import round_button
 from kit.export import Blank
 from kit.rooms import rect, shelf, tiles, wall
 from kit.shadow import ground
-from kit.shapes import (
-    circle,
-    ellipse,
-    flat,
-    line,
-    polygon,
-    rounded_rect,
-    shaded,
-    smooth,
-)
-from kit.svg import Doc, el, group, num
+from kit.shapes import ellipse, line, polygon, rounded_rect, shaded
+from kit.svg import Doc, el, num
 from pictures import decor
-
-WOOD_DARK = p.shade(p.WOOD, 0.25)
 
 
 def kitchen_wall():

@@ -6,9 +6,8 @@ Points inside a picture are given from its lower-left corner, as the layout give
 """
 
 from kit import palette as p
-from kit.buttons import cross
 from kit.export import Text
-from kit.shapes import circle, flat, rounded_rect, shaded
+from kit.shapes import circle, flat, rounded_rect, shaded, tube
 from kit.sparkle import twinkle
 from kit.svg import Doc, el, group, num
 from pictures import cleaning_kit as ck
@@ -25,22 +24,7 @@ CABLES = [
 def cable(points, colour, width=14):
     d = "M {} {} C {} {} {} {} {} {}".format(*[num(v) for pt in points for v in pt])
     return group(
-        el(
-            "path",
-            d=d,
-            fill="none",
-            stroke=p.OUTLINE,
-            stroke_width=num(width + 5),
-            stroke_linecap="round",
-        ),
-        el(
-            "path",
-            d=d,
-            fill="none",
-            stroke=colour,
-            stroke_width=num(width),
-            stroke_linecap="round",
-        ),
+        tube(d, colour, width, width + 5),
         el(
             "path",
             d=d,
@@ -136,13 +120,6 @@ def popup():
     return doc
 
 
-def close_button():
-    doc = Doc(76, 76)
-    doc.add(shaded(doc, circle(38, 38, 32), p.RED, depth=7))
-    doc.add(group(cross(18), transform="translate(38 38)"))
-    return doc
-
-
 def broken_wire():
     """phase3_brokenWire.png: three cables cut at their gaps, clear everywhere else."""
     doc = Doc(640, 400)
@@ -222,7 +199,7 @@ SPARKS = {
 def pictures():
     return {
         "wire_popup.png": popup,
-        "close-button.png": close_button,
+        "close-button.png": lambda: ck.close_button(76, 32, 7, 18),
         "phase3_brokenWire.png": broken_wire,
         "phase3_wirepiece_1.png": lambda: piece(160, 50, (12, 37), (152, 35), p.RED),
         "phase3_wirepiece_2.png": lambda: piece(170, 80, (10, 69), (159, 45), p.BLUE),

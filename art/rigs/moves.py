@@ -8,9 +8,7 @@ Who keys what matters, because many tracks play at once and the highest wins:
 Each one-shot ends at rest, with its slots back on the set-up pictures.
 """
 
-import math
-
-from kit.tobi import LOOKS, SETUP_HANDS
+from kit.tobi import SETUP_HANDS
 
 REST = {
     "eyes": "eyes_open",

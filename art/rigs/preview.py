@@ -17,7 +17,6 @@ ASSETS = os.path.join(os.path.dirname(ART), "assets")
 OUT = os.path.join(ART, "out", "rigs")
 sys.path.insert(0, ART)
 
-from kit import tobi  # noqa: E402
 from rigs.player import Player, Skeleton  # noqa: E402
 
 # Cell of one frame: width, height, origin of the rig in the cell (SVG), drawing scale.
