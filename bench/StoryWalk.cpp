@@ -54,8 +54,8 @@ bool StoryWalk::play()
     game.key(engine::kKeyBack); // the winner's room to the level select,
     if (!arrive("LevelScreen", 3, 1.6))
         return false;
-    game.key(engine::kKeyBack); // and on to the title
-    return arrive("MainScreen", 3, 0);
+    game.key(engine::kKeyBack);        // and on to the title
+    return arrive("MainScreen", 3, 2); // at rest before anything is counted
 }
 
 } // namespace bench
