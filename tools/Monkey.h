@@ -23,7 +23,7 @@ public:
     // `seed` picks the commands; the game's own random source is seeded by the harness.
     Monkey(Harness& game, uint64_t seed);
 
-    // Plays `count` commands over the tour.
+    // Plays `count` commands over the tour, or up to the first fault.
     void play(long count);
     // Brings the game where a player can go on: every finger lifted, in the foreground, no
     // banner, no scene change under way.

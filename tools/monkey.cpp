@@ -1,7 +1,7 @@
 // plumbakery-monkey: the seeded random player. Plays a number of commands over every screen
 // and says what went wrong; --script writes what it played as a driver script (line by
 // line, so a crash leaves it whole up to the fatal command), --replay plays a script
-// instead, with the same watch. Exits 1 when the watch saw a fault.
+// instead, with the same watch. Either stops at the first fault and exits 1.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -51,7 +51,7 @@ void replay(plum::Monkey& monkey, const std::string& file)
 {
     std::ifstream in(file);
     std::string line;
-    while (std::getline(in, line))
+    while (monkey.watch().faults().empty() && std::getline(in, line))
         if (line.find_first_not_of(" \t\r") != std::string::npos)
             monkey.send(line);
 }
