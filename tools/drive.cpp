@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <string>
 
+#include "tools/DriveCommand.h"
 #include "tools/Harness.h"
 
 namespace {
@@ -39,72 +39,6 @@ Arguments parseArguments(int argc, char** argv)
     return a;
 }
 
-nlohmann::json error(const std::string& text) { return {{"error", text}}; }
-
-// Runs one command; an answer without "error" is filled with time, scene and events after.
-nlohmann::json run(plum::Harness& game, const std::string& line)
-{
-    std::istringstream in(line);
-    std::string command;
-    in >> command;
-    nlohmann::json answer = nlohmann::json::object();
-    auto numbers = [&](int need, float* out) {
-        for (int i = 0; i < need; ++i)
-            if (!(in >> out[i]))
-                return false;
-        return true;
-    };
-    auto finger = [&]() {
-        int f = 0;
-        return (in >> f) ? f : 0;
-    };
-    float v[2];
-    if (command == "wait") {
-        double seconds;
-        if (!(in >> seconds) || seconds < 0 || seconds > 36000)
-            return error("wait takes seconds");
-        game.wait(seconds);
-    } else if (command == "down" || command == "move" || command == "up") {
-        if (!numbers(2, v))
-            return error(command + " takes X Y [FINGER]");
-        int f = finger();
-        if (command == "down")
-            game.down(v[0], v[1], f);
-        else if (command == "move")
-            game.move(v[0], v[1], f);
-        else
-            game.up(v[0], v[1], f);
-    } else if (command == "cancel") {
-        game.cancel(finger());
-    } else if (command == "key") {
-        int code;
-        if (!(in >> code))
-            return error("key takes a code");
-        game.key(code);
-    } else if (command == "background") {
-        game.background();
-    } else if (command == "foreground") {
-        game.foreground();
-    } else if (command == "java") {
-        std::string name, text;
-        in >> name;
-        std::getline(in >> std::ws, text);
-        if (!game.java(name, text))
-            return error("unknown Java callback: " + name);
-    } else if (command == "nodes") {
-        answer["nodes"] = game.nodes();
-    } else if (command == "shot") {
-        std::string file;
-        if (!(in >> file))
-            return error("shot takes a file");
-        if (!game.shot(file))
-            return error("could not save " + file);
-    } else {
-        return error("unknown command: " + command);
-    }
-    return answer;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -120,7 +54,7 @@ try {
     while (std::getline(std::cin, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
-        nlohmann::json answer = run(game, line);
+        nlohmann::json answer = plum::runDriveCommand(game, line);
         if (!answer.contains("error")) {
             answer["time"] = std::round(game.time() * 1000) / 1000;
             answer["scene"] = game.sceneName();
