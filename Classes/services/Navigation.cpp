@@ -42,6 +42,8 @@ void Navigation::setFactory(Place place, Factory factory)
     state().factories[static_cast<size_t>(place)] = std::move(factory);
 }
 
+bool Navigation::isChanging() { return pending(); }
+
 void Navigation::reset() { state().target = nullptr; }
 
 bool Navigation::fadeTo(Place place, float seconds)

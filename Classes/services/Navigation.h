@@ -22,6 +22,8 @@ public:
     static bool fadeTo(Place place, float seconds);
     // A plain replacement, without a transition (the splash's hand-over).
     static bool replaceWith(Place place);
+    // Whether a change has been asked for and its scene does not run yet.
+    static bool isChanging();
     // Forgets a pending change (a new run of the game).
     static void reset();
 };
