@@ -1,5 +1,7 @@
 #include "screens/MainScreen.h"
 
+#include "screens/TitleSign.h"
+
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -16,12 +18,6 @@ namespace plum {
 using namespace engine;
 
 namespace {
-// Letters in the order of their wave: right to left along each row, top row first, in the
-// plate's own space.
-constexpr Vec2 kLetters[16] = {
-    {471, 400}, {441, 401}, {413, 398}, {380, 406}, {350, 412}, {324, 412}, {419, 279}, {335, 288},
-    {228, 289}, {113, 274}, {424, 118}, {355, 136}, {285, 135}, {218, 133}, {146, 120}, {32, 126},
-};
 // The chef's chain, one one-shot a track from track 1 up; they start together.
 constexpr const char* kChain[12] = {"Lipsing_Step_1", "Lipsing_Step_2", "Lipsing_Step_3", "idle",
                                     "idle",           "idle",           "up_West_happy",  "idle",
@@ -96,39 +92,9 @@ void MainScreen::addChef()
 
 void MainScreen::addPlate()
 {
-    auto sign = Sprite::create("Plate.png");
-    for (int k = 1; k <= 16; ++k) {
-        auto letter = Sprite::create("Title_letter_" + std::to_string(k) + ".png");
-        letter->setPosition(kLetters[k - 1]);
-        sign->addChild(letter, 0);
-        titleLetters[k - 1] = letter.get();
-        float pause = 0.5f + 0.4f * k;
-        letter->runAction(
-            repeatForever(sequence({delayTime(pause), scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1.0f), delayTime(3.0f)})));
-    }
-    auto cap = Sprite::create("Title_letter_cap.png");
-    cap->setPosition(28, 183);
-    titleLetters[9]->addChild(cap);
-    letterCap = cap.get();
-
-    sign->setPosition(344, 720);
-    sign->setScale(designScale());
+    auto sign = TitleSign::create();
     addChild(sign, 3);
     plate = sign.get();
-    plateRestPosition = plate->getPosition();
-    plate->setPositionY(plateRestPosition.y + 300);
-    plate->runAction(easeBounceOut(moveTo(1.0f, plateRestPosition)));
-    float sx = designScaleX(), sy = designScaleY();
-    plate->runAction(repeatForever(sequence({
-        delayTime(2.0f),
-        scaleTo(0.5f, 1.1f * sx, sy),
-        scaleTo(0.5f, sx, 1.1f * sy),
-        scaleTo(0.5f, sx, sy),
-        delayTime(2.0f),
-        rotateTo(0.5f, -10),
-        rotateTo(0.5f, 10),
-        rotateTo(0.5f, 0),
-    })));
 }
 
 void MainScreen::addButtons()

@@ -2,8 +2,6 @@
 // The title: the chef in the kitchen, the sign with the game's name dropping in, and four
 // buttons: Play, Share, Sound (music) and Vocal (effects). A tap on the sign replays the
 // jingle.
-#include <array>
-
 #include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Layer.h"
@@ -37,10 +35,7 @@ public:
     engine::SkeletonNode* chefSkeleton = nullptr;
     engine::Sprite* backdropFront = nullptr;
     engine::Sprite* plate = nullptr;
-    std::array<engine::Sprite*, 16> titleLetters{};
-    engine::Sprite* letterCap = nullptr;
     engine::Sprite* jingleHitArea = nullptr;
-    engine::Vec2 plateRestPosition;
     engine::Vec2 touchLocation;
     engine::Sprite* playButton = nullptr;
     engine::Sprite* shareButton = nullptr;
