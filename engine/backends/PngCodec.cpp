@@ -22,30 +22,51 @@ bool headerTooLarge(const std::string& bytes)
     return word(16) > PngCodec::kMaxSide || word(20) > PngCodec::kMaxSide;
 }
 
-uint8_t premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
+// (c * a + 127) / 255 exactly, without a division: t + t / 256 over 256 rounds c * a / 255 for
+// every pair of bytes, and no c * a / 255 falls on a half.
+uint32_t premultiply(uint32_t c, uint32_t a)
+{
+    uint32_t t = c * a + 128;
+    return (t + (t >> 8)) >> 8;
+}
 
 uint8_t unpremultiply(uint8_t c, uint8_t a)
 {
     return a == 0 ? 0 : static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a));
 }
 
+// One row of straight RGBA to premultiplied; no branch, so the compiler can take many
+// pixels at a time.
+void premultiplyRow(const uint8_t* in, uint8_t* out, int width)
+{
+    for (int i = 0; i < width * 4; i += 4) {
+        uint32_t a = in[i + 3];
+        out[i] = static_cast<uint8_t>(premultiply(in[i], a));
+        out[i + 1] = static_cast<uint8_t>(premultiply(in[i + 1], a));
+        out[i + 2] = static_cast<uint8_t>(premultiply(in[i + 2], a));
+        out[i + 3] = static_cast<uint8_t>(a);
+    }
+}
+
 Image fromSurface(SDL_Surface* rgba)
 {
     Image image{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const uint8_t* in = row + x * 4;
-            uint8_t* out = image.pixel(x, y);
-            out[0] = premultiply(in[0], in[3]);
-            out[1] = premultiply(in[1], in[3]);
-            out[2] = premultiply(in[2], in[3]);
-            out[3] = in[3];
-        }
-    }
+    for (int y = 0; y < rgba->h; ++y)
+        premultiplyRow(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                       image.pixel(0, y), rgba->w);
     SDL_UnlockSurface(rgba);
     return image;
+}
+
+// The decoded surface as straight RGBA8; the decoder's own when it already is (no copy).
+SDL_Surface* asRgba(SDL_Surface* loaded)
+{
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded))
+        return loaded;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
 }
 
 // The file's bytes: straight RGBA, or RGB as shown over black (the premultiplied colour).
@@ -81,8 +102,7 @@ std::optional<Image> PngCodec::decode(const std::string& bytes)
     SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!loaded)
         return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* rgba = asRgba(loaded);
     if (!rgba)
         return std::nullopt;
     std::optional<Image> image;

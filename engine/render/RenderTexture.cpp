@@ -1,8 +1,48 @@
 #include "engine/render/RenderTexture.h"
 
+#include <cmath>
+
 #include "engine/core/Files.h"
 
 namespace engine {
+
+// Forwards to the device and widens the canvas's box by each quad that can leave colour on a
+// clear pixel (premultiplied clear is all zero, so a source factor of zero, destination alpha
+// or destination colour leaves it clear). Clips only shrink what is drawn: a box without them
+// holds it.
+class RenderTexture::BoxKeeper : public Renderer {
+public:
+    BoxKeeper(RenderTexture& canvas, Renderer& device) : canvas_(canvas), device_(device) {}
+    void drawQuad(const Quad& q) override
+    {
+        BlendFactor src = q.blend.src;
+        if (src != BlendFactor::Zero && src != BlendFactor::DstAlpha && src != BlendFactor::DstColor)
+            canvas_.grow(bounds(q));
+        device_.drawQuad(q);
+    }
+    void setColorMask(bool r, bool g, bool b, bool a) override { device_.setColorMask(r, g, b, a); }
+    void pushClip(const Rect& world) override { device_.pushClip(world); }
+    void popClip() override { device_.popClip(); }
+    void flush() override { device_.flush(); }
+    bool makeTarget(const Texture& t) override { return device_.makeTarget(t); }
+    void beginTarget(const Texture& t) override { device_.beginTarget(t); }
+    void endTarget() override { device_.endTarget(); }
+    void clear(Color4F c) override { device_.clear(c); }
+    std::optional<Image> readTarget(const Texture& t) override { return device_.readTarget(t); }
+
+private:
+    static Rect bounds(const Quad& q)
+    {
+        float x0 = q.v[0].x, x1 = x0, y0 = q.v[0].y, y1 = y0;
+        for (const Vertex& v : q.v) {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+    RenderTexture& canvas_;
+    Renderer& device_;
+};
 
 Handle<RenderTexture> RenderTexture::create(int width, int height)
 {
@@ -15,6 +55,7 @@ Handle<RenderTexture> RenderTexture::create(int width, int height)
     canvas->setContentSize({float(width), float(height)});
     canvas->setAnchorPoint({0.5f, 0.5f});
     canvas->addChild(canvas->sprite_);
+    canvas->texture_->setDrawnBox({});
     return canvas;
 }
 
@@ -35,8 +76,10 @@ void RenderTexture::begin()
 void RenderTexture::beginWithClear(float r, float g, float b, float a)
 {
     begin();
-    if (begun_.back())
+    if (begun_.back()) {
         begun_.back()->clear({r * a, g * a, b * a, a});
+        texture_->setDrawnBox(a > 0 ? Rect{0, 0, float(pixelsWide()), float(pixelsHigh())} : Rect{});
+    }
 }
 
 void RenderTexture::end()
@@ -58,8 +101,27 @@ void RenderTexture::clear(float r, float g, float b, float a)
 void RenderTexture::drawNode(Node& node)
 {
     Renderer* device = begun_.empty() ? nullptr : begun_.back();
-    if (device && device == Renderer::device())
-        node.visit(*device, Affine::identity(), 1.0f);
+    if (device && device == Renderer::device()) {
+        BoxKeeper keeper(*this, *device);
+        node.visit(keeper, Affine::identity(), 1.0f);
+    }
+}
+
+// Whole pixels, one more on each side for the filtering of a sprite between pixels, within
+// the canvas.
+void RenderTexture::grow(const Rect& box)
+{
+    float w = float(pixelsWide()), h = float(pixelsHigh());
+    float x0 = std::max(0.0f, std::floor(box.minX()) - 1), x1 = std::min(w, std::ceil(box.maxX()) + 1);
+    float y0 = std::max(0.0f, std::floor(box.minY()) - 1), y1 = std::min(h, std::ceil(box.maxY()) + 1);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    Rect drawn = texture_->visibleBox();
+    if (!drawn.empty()) {
+        x0 = std::min(x0, drawn.minX()), x1 = std::max(x1, drawn.maxX());
+        y0 = std::min(y0, drawn.minY()), y1 = std::max(y1, drawn.maxY());
+    }
+    texture_->setDrawnBox({x0, y0, x1 - x0, y1 - y0});
 }
 
 Image RenderTexture::newImage()

@@ -1,7 +1,9 @@
 #pragma once
 // A canvas to draw into offscreen, and the sprite that shows it. Sizes are design units, one
 // pixel each; the node's position is the canvas's centre. Drawing needs the device renderer;
-// without one (headless runs) the canvas stays clear and nothing fails.
+// without one (headless runs) the canvas stays clear and nothing fails. The canvas keeps the
+// box drawn into since it was last cleared, and its sprite draws only that box: a clear
+// canvas costs nothing on the screen.
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ public:
     bool saveToFile(const std::string& path, bool withAlpha);
 
 private:
+    class BoxKeeper;
+    void grow(const Rect& box);
     Handle<Texture> texture_;
     Handle<Sprite> sprite_;
     std::vector<Renderer*> begun_; // the device each open begin went to, or null

@@ -15,7 +15,7 @@ public:
     Texture(std::string name, Image image);
     ~Texture() override;
     // A picture whose pixels live only on the device (render targets): never opaque, and
-    // visible everywhere, as what is drawn into it is not known here.
+    // visible everywhere until its owner says where it drew (setDrawnBox).
     static Handle<Texture> onDevice(std::string name, int width, int height);
     bool deviceOnly() const { return deviceOnly_; }
 
@@ -28,6 +28,10 @@ public:
     bool opaque() const { return opaque_; }
     // The pixels that are not clear, in texture pixels counted from the lower-left corner.
     Rect visibleBox() const { return visibleBox_; }
+
+    // For a device-only picture: the box (texture pixels from the lower-left corner) outside
+    // which every pixel is clear; drawing it then covers only that box.
+    void setDrawnBox(const Rect& box) { visibleBox_ = box; }
 
     // Replaces the pixels (render textures); the renderer uploads them again.
     void setImage(Image image);

@@ -133,5 +133,47 @@ TEST(RenderTexture, WithoutADeviceStaysClearAndDoesNotFail)
     EXPECT_TRUE(std::all_of(image.rgba.begin(), image.rgba.end(), [](uint8_t b) { return b == 0; }));
     NullRenderer null;
     canvas->visit(null, Affine::identity(), 1);
-    EXPECT_EQ(null.quads, 1);
+    EXPECT_EQ(null.quads, 0) << "a clear canvas draws nothing";
+}
+
+// The canvas's sprite draws only the box painted since the last clear: the screen is the one
+// the whole canvas gives, at a whole pixel and between pixels; a clear canvas draws nothing.
+TEST(RenderTexture, ShowsOnlyWhatWasDrawnAndTheScreenStaysTheSame)
+{
+    test::GlStage stage;
+    REQUIRE_GL(stage);
+    auto canvas = RenderTexture::create(300, 200);
+    auto scene = Node::create();
+    scene->addChild(placed(solid(768, 1024, {0, 0, 255, 255}), 384, 512));
+    scene->addChild(canvas);
+    auto quadsDrawn = [&] {
+        stage.renderer->resetStats();
+        stage.draw(*scene);
+        return stage.renderer->stats().quads;
+    };
+    EXPECT_EQ(quadsDrawn(), 1) << "only the backdrop";
+    auto fill = placed(solid(300, 200, {0, 255, 0, 255}), 150, 100);
+    fill->setBlendFunc({BlendFactor::DstAlpha, BlendFactor::Zero});
+    canvas->begin();
+    canvas->drawNode(*fill); // through alpha that is not there yet: still clear
+    canvas->end();
+    EXPECT_EQ(quadsDrawn(), 1);
+
+    canvas->begin();
+    canvas->drawNode(*placed(disc(), 40, 150));
+    canvas->drawNode(*placed(solid(7, 5, {100, 50, 0, 128}), 90.5f, 120.25f));
+    canvas->end();
+    EXPECT_EQ(canvas->getTexture()->visibleBox(), (Rect{31, 116, 64, 43}));
+    for (Vec2 at : {Vec2{384, 512}, Vec2{384.5f, 512.25f}}) {
+        canvas->setPosition(at);
+        Image trimmed = stage.draw(*scene);
+        Rect drawn = canvas->getTexture()->visibleBox();
+        canvas->getTexture()->setDrawnBox({0, 0, 300, 200});
+        EXPECT_EQ(stage.draw(*scene).rgba, trimmed.rgba) << at.x;
+        canvas->getTexture()->setDrawnBox(drawn);
+    }
+    canvas->clear(0, 0, 0, 0);
+    EXPECT_EQ(quadsDrawn(), 1);
+    canvas->clear(1, 1, 1, 0.5f);
+    EXPECT_EQ(canvas->getTexture()->visibleBox(), (Rect{0, 0, 300, 200}));
 }
