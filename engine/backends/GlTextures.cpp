@@ -87,6 +87,7 @@ bool GlTextures::upload(const Texture& texture)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     texture.deviceRevision = texture.revision();
+    texture.pixelsUploaded(); // the device copied them
     return true;
 }
 

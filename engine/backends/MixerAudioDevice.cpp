@@ -5,16 +5,17 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/backends/DecodedEffects.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 struct MixerAudioDevice::State {
-    std::unordered_map<std::string, Mix_Chunk*> chunks;
+    explicit State(size_t budget) : effects(budget) {}
+    DecodedEffects effects;
     std::vector<unsigned> owner; // effect id on each voice; 0 for none
     std::vector<float> gain;
     float effectsVolume = 1;
@@ -28,7 +29,7 @@ constexpr int kFirstVoices = 16;
 int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 } // namespace
 
-std::unique_ptr<AudioDevice> MixerAudioDevice::open()
+std::unique_ptr<AudioDevice> MixerAudioDevice::open(size_t decodedBudget)
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logLine(LogLevel::Info, std::string("no sound device, playing silently: ") + SDL_GetError());
@@ -41,11 +42,11 @@ std::unique_ptr<AudioDevice> MixerAudioDevice::open()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<NullAudioDevice>();
     }
-    std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
+    std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice(decodedBudget));
     return device;
 }
 
-MixerAudioDevice::MixerAudioDevice() : state_(std::make_unique<State>())
+MixerAudioDevice::MixerAudioDevice(size_t decodedBudget) : state_(std::make_unique<State>(decodedBudget))
 {
     int voices = Mix_AllocateChannels(kFirstVoices);
     state_->owner.assign(voices, 0);
@@ -56,10 +57,9 @@ MixerAudioDevice::~MixerAudioDevice()
 {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [name, chunk] : state_->chunks)
-        Mix_FreeChunk(chunk);
     if (state_->music)
         Mix_FreeMusic(state_->music);
+    state_.reset(); // the samples go before the mixer does
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -67,13 +67,7 @@ MixerAudioDevice::~MixerAudioDevice()
 
 bool MixerAudioDevice::loadEffect(const std::string& name, const std::string& bytes)
 {
-    if (state_->chunks.count(name))
-        return true;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!chunk)
-        return false;
-    state_->chunks[name] = chunk;
-    return true;
+    return state_->effects.load(name, bytes);
 }
 
 int MixerAudioDevice::voiceOf(unsigned id) const
@@ -104,8 +98,8 @@ void MixerAudioDevice::applyVolume(int voice)
 
 void MixerAudioDevice::playEffect(unsigned id, const std::string& name, bool loop, float pan, float gain)
 {
-    auto found = state_->chunks.find(name);
-    int voice = found == state_->chunks.end() ? -1 : freeVoice();
+    Mix_Chunk* samples = state_->effects.samples(name);
+    int voice = samples ? freeVoice() : -1;
     if (voice < 0)
         return;
     state_->owner[voice] = id;
@@ -114,7 +108,7 @@ void MixerAudioDevice::playEffect(unsigned id, const std::string& name, bool loo
     // Full on both sides at the centre; a side fades out as the sound moves away from it.
     auto side = [](float towards) { return static_cast<Uint8>(255 * std::clamp(1.0f + towards, 0.0f, 1.0f)); };
     Mix_SetPanning(voice, side(-pan), side(pan));
-    if (Mix_PlayChannel(voice, found->second, loop ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(voice, samples, loop ? -1 : 0) < 0) {
         state_->owner[voice] = 0;
         if (!std::exchange(state_->playFailureReported, true))
             logError("sound cannot be played: " + name + ": " + Mix_GetError());
@@ -170,6 +164,8 @@ int MixerAudioDevice::voices() const { return static_cast<int>(state_->owner.siz
 
 int MixerAudioDevice::busyVoices() const { return Mix_Playing(-1); }
 
+size_t MixerAudioDevice::decodedBytes() const { return state_->effects.decodedBytes(); }
+
 bool MixerAudioDevice::isPaused(unsigned id) const
 {
     int voice = voiceOf(id);
@@ -178,13 +174,13 @@ bool MixerAudioDevice::isPaused(unsigned id) const
 
 double MixerAudioDevice::loadedLength(const std::string& name) const
 {
-    auto found = state_->chunks.find(name);
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (found == state_->chunks.end() || !Mix_QuerySpec(&rate, &format, &channels))
+    Mix_Chunk* samples = state_->effects.has(name) ? state_->effects.samples(name) : nullptr;
+    if (!samples || !Mix_QuerySpec(&rate, &format, &channels))
         return 0;
     double bytesPerSecond = double(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-    return found->second->alen / bytesPerSecond;
+    return samples->alen / bytesPerSecond;
 }
 
 } // namespace engine

@@ -14,6 +14,12 @@ ImageCodec& ImageCodec::instance()
 
 Texture::Texture(std::string name, Image image) : name_(std::move(name)), image_(std::move(image)) { measure(); }
 
+Texture::Texture(std::string name, Image image, std::string encoded)
+    : name_(std::move(name)), image_(std::move(image)), encoded_(std::move(encoded))
+{
+    measure();
+}
+
 Handle<Texture> Texture::onDevice(std::string name, int width, int height)
 {
     auto texture = make<Texture>(std::move(name), Image{});
@@ -30,9 +36,27 @@ Texture::~Texture()
         onDestroy(*this);
 }
 
+const Image& Texture::image() const
+{
+    if (holdsPixels() || encoded_.empty() || image_.empty() || !ImageCodec::instance().decode)
+        return image_;
+    auto again = ImageCodec::instance().decode(encoded_);
+    // The size, opacity and box were measured on the first decoding; other pixels would break them.
+    if (again && again->width == image_.width && again->height == image_.height)
+        image_.rgba = std::move(again->rgba);
+    return image_;
+}
+
+void Texture::pixelsUploaded() const
+{
+    if (!encoded_.empty())
+        std::vector<uint8_t>().swap(image_.rgba); // clear() would keep the storage
+}
+
 void Texture::setImage(Image image)
 {
     image_ = std::move(image);
+    encoded_.clear(); // the new pixels come from no file
     deviceOnly_ = false;
     ++revision_;
     measure();

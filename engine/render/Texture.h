@@ -1,7 +1,8 @@
 #pragma once
-// A picture loaded for drawing. The pixels stay in memory (the renderer uploads them when it
-// first draws the texture), and loading measures what drawing needs: whether the picture is
-// wholly opaque, and the box of its pixels that are not clear.
+// A picture loaded for drawing. Loading measures what drawing needs: whether the picture is
+// wholly opaque, and the box of its pixels that are not clear. The renderer uploads the
+// pixels when it first draws the texture; a picture that keeps the file bytes it was decoded
+// from then lets its pixels go, and decodes them again when a later device asks.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -13,6 +14,9 @@ namespace engine {
 class Texture : public Ref {
 public:
     Texture(std::string name, Image image);
+    // A picture decoded from `encoded` (a file's bytes), which it keeps in place of its pixels
+    // once they are on a device.
+    Texture(std::string name, Image image, std::string encoded);
     ~Texture() override;
     // A picture whose pixels live only on the device (render targets): never opaque, and
     // visible everywhere until its owner says where it drew (setDrawnBox).
@@ -23,7 +27,14 @@ public:
     int width() const { return image_.width; }
     int height() const { return image_.height; }
     Size size() const { return {static_cast<float>(image_.width), static_cast<float>(image_.height)}; }
-    const Image& image() const { return image_; }
+    // The pixels, decoded again from the file's bytes when they were let go (empty when the
+    // bytes no longer decode to a picture of this size).
+    const Image& image() const;
+    // Called by a renderer once the device holds the pixels: a picture that can decode them
+    // again frees them. Only the upload reads them, so the next upload brings them back.
+    void pixelsUploaded() const;
+    // The decoded pixels are in memory now.
+    bool holdsPixels() const { return !image_.rgba.empty(); }
     // Every pixel has full alpha.
     bool opaque() const { return opaque_; }
     // The pixels that are not clear, in texture pixels counted from the lower-left corner.
@@ -45,7 +56,8 @@ public:
 private:
     void measure();
     std::string name_;
-    Image image_;
+    mutable Image image_; // rgba empty while only the device and `encoded_` hold the pixels
+    std::string encoded_;
     bool opaque_ = false;
     bool deviceOnly_ = false;
     Rect visibleBox_;

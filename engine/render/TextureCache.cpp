@@ -28,7 +28,7 @@ Handle<Texture> TextureCache::load(const std::string& name)
         }
         return nullptr;
     }
-    auto texture = make<Texture>(name, std::move(*image));
+    auto texture = make<Texture>(name, std::move(*image), std::move(*bytes));
     textures_[name] = texture;
     return texture;
 }

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "GlStage.h"
+#include "engine/core/Files.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -187,4 +189,38 @@ TEST(GlRenderer, ChangedPixelsAreUploadedAgainAndDeadTexturesFreed)
     sprite = nullptr;
     texture = nullptr;
     EXPECT_EQ(stage.renderer->deviceTextures(), held - 1);
+}
+
+TEST(GlRenderer, APictureFromAFileLetsItsPixelsGoOnceUploadedAndALaterDeviceStillDrawsIt)
+{
+    backends::PngCodec::install();
+    Files::instance().setAssetRoot(std::string(PLUM_SOURCE_DIR) + "/tests/engine/fixtures");
+    TextureCache::instance().removeAll();
+    auto texture = TextureCache::instance().load("quadrants.png"); // red at the top left
+    ASSERT_TRUE(texture);
+    auto root = Node::create();
+    // x 90..110, y 90..110; red near the top-left corner, where the clamped edge does not blend
+    spriteAt(texture, 100, 100, *root)->setScale(10);
+    {
+        test::GlStage first;
+        REQUIRE_GL(first);
+        EXPECT_TRUE(test::near(at(first.draw(*root), 92, 108), kRed));
+        EXPECT_FALSE(texture->holdsPixels());
+    }
+    test::GlStage second; // the cache outlives a device: its textures are uploaded again
+    EXPECT_TRUE(test::near(at(second.draw(*root), 92, 108), kRed));
+    EXPECT_EQ(texture->size(), (Size{2, 2}));
+    EXPECT_FALSE(texture->opaque());
+    EXPECT_EQ(texture->visibleBox(), (Rect{0, 0, 2, 2}));
+}
+
+TEST(GlRenderer, PicturesMadeInMemoryKeepTheirPixelsAfterTheUpload)
+{
+    test::GlStage stage;
+    REQUIRE_GL(stage);
+    auto root = Node::create();
+    auto texture = solid(10, 10, kRed); // a text or a picture drawn by code: nothing to decode again
+    spriteAt(texture, 50, 50, *root);
+    stage.draw(*root);
+    EXPECT_TRUE(texture->holdsPixels());
 }

@@ -79,6 +79,36 @@ TEST(MixerAudioDevice, GivesEveryEffectAVoiceOfItsOwn)
     EXPECT_FALSE(mixer->playMusic("music", "not music", true));
 }
 
+TEST(MixerAudioDevice, KeepsDecodedWhatSoundsOrFitsTheBudgetAndDecodesTheRestAgain)
+{
+    Driver driver("dummy");
+    auto opened = MixerAudioDevice::open(0); // no room: only what sounds stays decoded
+    auto* mixer = dynamic_cast<MixerAudioDevice*>(opened.get());
+    ASSERT_NE(mixer, nullptr);
+    std::string beep = fixture("beep-cbr.mp3");
+    ASSERT_TRUE(mixer->loadEffect("beep", beep));
+    ASSERT_TRUE(mixer->loadEffect("tone", fixture("tone-vbr-id3.mp3")));
+    mixer->playEffect(1, "tone", true, 0, 1);
+    size_t tone = mixer->decodedBytes();
+    EXPECT_GT(tone, 0u);
+    mixer->playEffect(2, "beep", true, 0, 1); // its samples had gone: decoded again
+    EXPECT_EQ(mixer->busyVoices(), 2);
+    size_t both = mixer->decodedBytes();
+    EXPECT_GT(both, tone); // both sound, neither may go
+    mixer->stopEffect(1);
+    mixer->stopEffect(2);
+    EXPECT_NEAR(mixer->loadedLength("beep"), *mp3Duration(beep), 0.002);
+    EXPECT_EQ(mixer->decodedBytes(), both - tone); // the silent tone went
+    opened.reset();
+
+    opened = MixerAudioDevice::open(); // the usual budget holds both
+    mixer = dynamic_cast<MixerAudioDevice*>(opened.get());
+    ASSERT_NE(mixer, nullptr);
+    ASSERT_TRUE(mixer->loadEffect("beep", beep));
+    ASSERT_TRUE(mixer->loadEffect("tone", fixture("tone-vbr-id3.mp3")));
+    EXPECT_EQ(mixer->decodedBytes(), both);
+}
+
 TEST(MixerAudioDevice, WithNoSoundDeviceSaysSoOnceAndPlaysSilently)
 {
     Driver driver("no-such-driver");
