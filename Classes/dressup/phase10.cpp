@@ -63,7 +63,8 @@ bool phase10::init()
     addArrows();
     addWindowAndCurtain();
     addBoards();
-    addPagingArrows();
+    pager.build(
+        this, [this](Ref* s) { funNext(s); }, [this](Ref* s) { funPrev(s); });
     addSparkles();
     addIcons();
     addChef();
@@ -84,24 +85,6 @@ void phase10::addBoards()
     auto lists = scaledSprite("phase3_right_panel.png", {695, 477}, false);
     addChild(lists, 0);
     listPanel = lists.get();
-}
-
-void phase10::addPagingArrows()
-{
-    auto next =
-        MenuItemImage::create("Ph1_prev_prev_button.png", "Ph1_prev_prev_button.png", [this](Ref* s) { funNext(s); });
-    auto prev = MenuItemImage::create("next.prvs-button.png", "next.prvs-button.png", [this](Ref* s) { funPrev(s); });
-    int tag = 100001;
-    for (auto* item : {next.get(), prev.get()}) {
-        item->setTag(tag++);
-        item->setScale(designScaleX(), designScaleY());
-    }
-    next->setPosition(706 * designScaleX(), 140 * designScaleY());
-    prev->setPosition(706 * designScaleX(), 815 * designScaleY());
-    addChild(Menu::createWithItems({next}), 100);
-    addChild(Menu::createWithItems({prev}), 100);
-    pageNextArrow = next.get();
-    pagePrevArrow = prev.get();
 }
 
 void phase10::addSparkles()
@@ -251,13 +234,7 @@ bool phase10::tapIcon(Category c)
 void phase10::openList(Category c)
 {
     wardrobeList[c]->setVisible(true);
-    setPageArrows(true);
-}
-
-void phase10::setPageArrows(bool firstPage)
-{
-    pageNextArrow->setOpacity(firstPage ? 255 : 100);
-    pagePrevArrow->setOpacity(firstPage ? 100 : 255);
+    pager.setPageArrows(true);
 }
 
 // Does nothing once an icon opened a list or Done was tapped: two lists at once, or a list
@@ -278,25 +255,9 @@ WardrobeList* phase10::shownList() const
     return nullptr;
 }
 
-void phase10::funNext(Ref*)
-{
-    WardrobeList* list = shownList();
-    if (!list || pageNextArrow->getOpacity() != 255)
-        return;
-    Audio::instance().playEffect("Other button.mp3");
-    setPageArrows(false);
-    list->turnPage(+1);
-}
+void phase10::funNext(Ref*) { pager.turn(shownList(), +1); }
 
-void phase10::funPrev(Ref*)
-{
-    WardrobeList* list = shownList();
-    if (!list || pagePrevArrow->getOpacity() != 255)
-        return;
-    Audio::instance().playEffect("Other button.mp3");
-    setPageArrows(true);
-    list->turnPage(-1);
-}
+void phase10::funPrev(Ref*) { pager.turn(shownList(), -1); }
 
 void phase10::thumbnailTapped(Category c, Ref* sender)
 {
@@ -365,9 +326,9 @@ void phase10::showFinalScreen()
     finale->show();
     doneButton->setVisible(false);
     hideallscroll();
-    for (Node* node : {static_cast<Node*>(iconPanel), static_cast<Node*>(pagePrevArrow),
-                       static_cast<Node*>(pageNextArrow), static_cast<Node*>(listPanel)})
-        node->setVisible(false);
+    iconPanel->setVisible(false);
+    pager.hide();
+    listPanel->setVisible(false);
     for (auto* icon : categoryIcon)
         icon->setVisible(false);
 }

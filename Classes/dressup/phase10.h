@@ -8,6 +8,7 @@
 #include "dressup/DressUpFinale.h"
 #include "dressup/Outfit.h"
 #include "dressup/WardrobeList.h"
+#include "dressup/WardrobePager.h"
 #include "phase/PhaseScene.h"
 
 namespace plum {
@@ -52,8 +53,7 @@ public:
     engine::Sprite* dummyBoard = nullptr;
     engine::Sprite* iconPanel = nullptr;
     engine::Sprite* listPanel = nullptr;
-    engine::MenuItemImage* pageNextArrow = nullptr;
-    engine::MenuItemImage* pagePrevArrow = nullptr;
+    WardrobePager pager;
     engine::ParticleSystem* itemSparkle = nullptr;
     engine::ParticleSystem* bowSparkle = nullptr;
     engine::Sprite* doneButton = nullptr;
@@ -72,7 +72,6 @@ protected:
 
 private:
     void addBoards();
-    void addPagingArrows();
     void addSparkles();
     void addIcons();
     void addChef();
@@ -86,7 +85,6 @@ private:
     void buildList(Category c);
     void thumbnailTapped(Category c, engine::Ref* sender);
     WardrobeList* shownList() const;
-    void setPageArrows(bool firstPage);
 
     bool listOpened_ = false; // an icon opened a list: the start-up opening is not wanted
     bool finished_ = false;   // the final screen shows
