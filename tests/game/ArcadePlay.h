@@ -86,4 +86,25 @@ public:
     double entered = 0;
 };
 
+// Where the result board's buttons and the back arrow are, on the screen.
+constexpr float kReplay[2] = {300, 410};
+constexpr float kMenu[2] = {450, 410};
+constexpr float kBack[2] = {150, 950};
+
+// The result board stands in the middle of the screen, at whatever size it has grown to.
+inline bool popupShown(Arcade& a)
+{
+    auto board = a.first("phase4_popup.png");
+    return board && std::abs(board->x - 384) < 1 && std::abs(board->y - 512) < 1;
+}
+
+// The label showing exactly `text`, if one does.
+inline std::optional<Seen> label(Arcade& a, const std::string& text)
+{
+    for (auto& s : a.seen(text))
+        if (s.text == text)
+            return s;
+    return std::nullopt;
+}
+
 } // namespace test

@@ -3,13 +3,11 @@
 #include "FruitCatchingPlay.h"
 
 using test::Arcade;
+using test::kBack, test::kMenu, test::kReplay, test::label, test::popupShown;
 using test::Seen;
 using namespace test::fruit;
 
 namespace {
-constexpr float kReplay[2] = {300, 410};
-constexpr float kMenu[2] = {450, 410};
-constexpr float kBack[2] = {150, 950};
 constexpr float kHome[2] = {49, 935};
 
 int fruitInBasket(Arcade& a)
@@ -19,21 +17,6 @@ int fruitInBasket(Arcade& a)
         if (!falling(s) && !isBomb(s) && s.y < 420)
             ++n;
     return n;
-}
-
-// The board stands in the middle of the screen, at whatever size it has grown to.
-bool popupShown(Arcade& a)
-{
-    auto board = a.first("phase4_popup.png");
-    return board && std::abs(board->x - 384) < 1 && std::abs(board->y - 512) < 1;
-}
-
-std::optional<Seen> label(Arcade& a, const std::string& text)
-{
-    for (auto& s : a.seen(text))
-        if (s.text == text)
-            return s;
-    return std::nullopt;
 }
 
 void failByBomb(Arcade& a)

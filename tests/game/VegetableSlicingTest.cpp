@@ -3,28 +3,11 @@
 #include "VegetableSlicingPlay.h"
 
 using test::Arcade;
+using test::kBack, test::kMenu, test::kReplay, test::label, test::popupShown;
 using test::Seen;
 using namespace test::slicing;
 
 namespace {
-constexpr float kReplay[2] = {300, 410};
-constexpr float kMenu[2] = {450, 410};
-constexpr float kBack[2] = {150, 950};
-
-bool popupShown(Arcade& a)
-{
-    auto board = a.first("phase4_popup.png");
-    return board && std::abs(board->x - 384) < 1 && std::abs(board->y - 512) < 1;
-}
-
-std::optional<Seen> label(Arcade& a, const std::string& text)
-{
-    for (auto& s : a.seen(text))
-        if (s.text == text)
-            return s;
-    return std::nullopt;
-}
-
 std::vector<int> heartOpacities(Arcade& a)
 {
     std::vector<int> out;
