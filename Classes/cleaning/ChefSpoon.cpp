@@ -14,6 +14,7 @@ using namespace engine;
 void ChefSpoon::move()
 {
     Rect area = s.hitArea->getBoundingBox();
+    bool finished = false;
     for (int i = 0; i < 3; ++i) {
         Sprite* onSpoon = s.spoonCreams[i];
         if (onSpoon->getTag() == 0 && s.spoonInHand->getTag() == 0 && area.contains(s.faceCreams[i]->getPosition())) {
@@ -32,7 +33,8 @@ void ChefSpoon::move()
         }
         if (onSpoon->getTag() == 1 && s.spoonInHand->getTag() == 2 && s.dish->getNumberOfRunningActions() == 0 &&
             area.intersects(s.dishArea->getBoundingBox())) {
-            ++creamsDumped;
+            if (ToolKit::clearOne(creamsDumped, 3))
+                finished = true;
             Audio::instance().playEffect("dirt put in plate.mp3");
             s.particleLayers[1]->ShowParticle(false, {582, 222}, 0);
             s.spoonInHand->setTag(0);
@@ -46,7 +48,7 @@ void ChefSpoon::move()
             s.dish->runAction(sequence({delayTime(0.26f), moveTo(0.5f, kDishOut)}));
         }
     }
-    if (creamsDumped == 3 && s.selectedTool == 5)
+    if (finished)
         s.taskFinished(5, s.spoonInHand, 1.0f);
 }
 

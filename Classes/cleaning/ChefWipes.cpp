@@ -15,6 +15,7 @@ void play(const char* file) { Audio::instance().playEffect(file); }
 
 void ChefWipes::napkinMove()
 {
+    bool finished = false;
     for (int i = 0; i < 2; ++i) {
         if (s.napkinInHand->getBoundingBox().intersects(s.napkinMarkers[i]->getBoundingBox()))
             ToolKit::park(s.napkinMarkers[i]);
@@ -35,7 +36,8 @@ void ChefWipes::napkinMove()
             spot->setOpacity(spot->getOpacity() - 2);
         }
         if (spot->getOpacity() == 1) {
-            ++napkinCleared;
+            if (ToolKit::clearOne(napkinCleared, 2))
+                finished = true;
             s.voice.releaseExpression();
             play("particle 1.mp3");
             s.voice.idleEvery(2.0f);
@@ -46,12 +48,13 @@ void ChefWipes::napkinMove()
             spot->setOpacity(0);
         }
     }
-    if (napkinCleared == 2 && s.selectedTool == 1)
+    if (finished)
         s.taskFinished(1, s.napkinInHand, 0);
 }
 
 void ChefWipes::sprayMove()
 {
+    bool finished = false;
     for (int i = 0; i < 2; ++i) {
         Sprite* spot = s.spraySpots[i];
         if (!s.hitArea->getBoundingBox().contains(spot->getPosition())) {
@@ -75,11 +78,12 @@ void ChefWipes::sprayMove()
             s.spotBurst->resetSystem();
             play("particle 1.mp3");
             s.sprayMarkers[i]->setScale(0);
-            ++sprayCleared;
+            if (ToolKit::clearOne(sprayCleared, 2))
+                finished = true;
             spot->setOpacity(1);
         }
     }
-    if (sprayCleared == 2 && s.selectedTool == 3) {
+    if (finished) {
         s.voice.idleIn(2.0f);
         s.unschedule(&Phase1_chefCleaning::Spray_animation_move);
         s.spraySilenced = 1;

@@ -70,7 +70,7 @@ void KitchenWipes::napkinMove()
         }
         justCleared = false;
         if (spot->getOpacity() == 1) {
-            ++napkinCleared;
+            bool last = ToolKit::clearOne(napkinCleared, 4);
             Audio::instance().stopAllEffects();
             s.spotBurst->setPosition(spot->getPosition());
             s.spotBurst->resetSystem();
@@ -78,7 +78,7 @@ void KitchenWipes::napkinMove()
             ToolKit::retireMarker(s.napkinMarkers[k]);
             spot->setOpacity(0);
             justCleared = true;
-            if (napkinCleared == 4)
+            if (last)
                 return s.taskFinished(1, s.napkinInHand);
         }
     }
@@ -103,9 +103,8 @@ void KitchenWipes::sprayMove()
             play("particle 1.mp3");
             s.spotBurst->setPosition(spot->getPosition());
             s.sprayMarkers[k]->setScale(0);
-            ++sprayCleared;
             spot->setOpacity(1);
-            if (sprayCleared == 3) {
+            if (ToolKit::clearOne(sprayCleared, 3)) {
                 s.unschedule(&phase3::Spray_animation_move);
                 s.spraySilenced = 1;
                 Audio::instance().stopAllEffects();
@@ -146,11 +145,11 @@ void KitchenWipes::floorMove()
             play("particle 1.mp3");
             s.spotBurst->setPosition(stain->getPosition());
             s.floorMarkers[k]->setScale(0);
-            ++floorCleared;
+            bool last = ToolKit::clearOne(floorCleared, 4);
             stain->setScale(0);
             log("%d", floorCleared);
             stain->setOpacity(0);
-            if (floorCleared == 4) {
+            if (last) {
                 s.hitArea->setScale(10, 5);
                 return s.taskFinished(3, s.floorCleanerInHand);
             }

@@ -41,9 +41,8 @@ void OvenSpray::move()
         s.spotBurst->setPosition(spot->getPosition());
         s.spotBurst->resetSystem();
         play("particle 1.mp3");
-        ++sprayCleared;
         spot->setOpacity(1);
-        if (sprayCleared == 4) {
+        if (ToolKit::clearOne(sprayCleared, 4)) {
             s.spraySilenced = 1;
             s.scheduleOnce(&phase7::tool_vocal, 0.1f);
             s.sprayDoneBurst->resetSystem();

@@ -59,6 +59,8 @@ void ToolKit::retireMarker(Sprite* marker)
     marker->setScale(0);
 }
 
+bool ToolKit::clearOne(int& cleared, int targets) { return ++cleared == targets; }
+
 void ToolKit::popBanner(Sprite* banner)
 {
     banner->stopAllActions();

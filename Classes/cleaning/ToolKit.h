@@ -27,6 +27,10 @@ void placeMarker(engine::Sprite* marker, engine::Vec2 at);
 void park(engine::Node* node);
 // A cleared target's marker: its pulse ends and it is gone for good.
 void retireMarker(engine::Sprite* marker);
+// Counts one more cleared target of a tool: true only for the clearing that brings the count
+// to `targets`. A task is finished there and nowhere else, so a done tool picked again
+// finishes nothing a second time.
+bool clearOne(int& cleared, int targets);
 // The banner pops in from a flat line in 0.05 s.
 void popBanner(engine::Sprite* banner);
 // The banner shrinks away in 0.2 s.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ChefCleaningPlay.h"
+#include "services/Globals.h"
 
 using engine::Vec2;
 using plum::Phase1_chefCleaning;
@@ -203,4 +204,52 @@ TEST_F(ChefCleaning, TheBoardTicksFinishedTasksInItsOwnRows)
     p.tap(384 - 300 + 520, 512 - 360 + 660); // the close button
     EXPECT_FALSE(s.board.isOpen());
     EXPECT_EQ(s.board.ticks[3]->getScale(), 0);
+}
+
+// A finished tool used to finish its task again at its first move: it flew home under the
+// finger, its burst and praise came again, and the spray silenced every effect.
+TEST_F(ChefCleaning, ADoneToolPickedAgainIsDraggedAndClearsNothingMore)
+{
+    auto& s = chef();
+    wipeFace(p);
+    sprayBoth(p);
+    scoopAll(p);
+    p.wait(1.5);
+    ASSERT_TRUE(s.taskDone[1] && s.taskDone[3] && s.taskDone[5]);
+    struct Case {
+        int task;
+        Vec2 icon, finger, offset; // the tool rides at the finger plus its offset
+        engine::Sprite* inHand;
+        std::array<engine::Sprite*, 5>& markers;
+        int targets;
+    };
+    const Case cases[] = {
+        {1, kNapkin, napkinFinger(0), {0, 100}, s.napkinInHand, s.napkinMarkers, 2},
+        {3, kSpray, Vec2{333, 446} - Vec2{73, 175}, {0, 100}, s.sprayInHand, s.sprayMarkers, 2},
+        {5, kSpoon, s.faceCreams[0]->getPosition() + Vec2{100, 0}, {-10, 0}, s.spoonInHand, s.spoonMarkers, 3},
+    };
+    for (const Case& c : cases) {
+        int praise = heard("THAT'S BETTER .mp3") + heard("WELL DONE .mp3");
+        int bursts = heard("particle 1.mp3"), puffs = heard("Spray.mp3");
+        auto path = test::rub(c.finger, 90); // a second and a half over the cleared targets
+        drag(c.icon, path, 0, false);
+        EXPECT_EQ(s.selectedTool, c.task) << "tool " << c.task << " is still in hand";
+        EXPECT_EQ(c.inHand->getPosition(), path.back() + c.offset) << "tool " << c.task;
+        if (c.task == 3) {
+            EXPECT_GT(heard("Spray.mp3"), puffs) << "the spray still puffs aloud";
+        }
+        p.game.up(path.back().x, path.back().y);
+        p.collect();
+        EXPECT_EQ(s.icons[c.task]->getOpacity(), 0) << "tool " << c.task << " cools down";
+        for (int m = 0; m < c.targets; ++m)
+            EXPECT_EQ(c.markers[m]->getPosition(), plum::parkedPosition) << "tool " << c.task << " marker " << m;
+        p.wait(0.3);
+        EXPECT_EQ(s.icons[c.task]->getOpacity(), 255) << "tool " << c.task;
+        p.wait(0.5);
+        EXPECT_EQ(heard("THAT'S BETTER .mp3") + heard("WELL DONE .mp3"), praise) << "tool " << c.task;
+        EXPECT_EQ(heard("particle 1.mp3"), bursts) << "tool " << c.task;
+    }
+    EXPECT_EQ(s.wipes.napkinCleared, 2);
+    EXPECT_EQ(s.wipes.sprayCleared, 2);
+    EXPECT_EQ(s.spoon.creamsDumped, 3);
 }
