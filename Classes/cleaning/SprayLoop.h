@@ -1,7 +1,8 @@
 #pragma once
 // The puffing of a spray in hand: every cycle it waits 0.3 s, squeezes its trigger (two
 // frames of 0.2 s), puffs and, in some phases, rests. Starting it again ends the earlier loop;
-// a new mist is made each start and the old ones stay on the spray, no longer restarted.
+// a new mist, puffing at once, is made each start and the old ones stay on the spray, no
+// longer restarted.
 #include <array>
 #include <functional>
 

@@ -253,3 +253,15 @@ TEST_F(ChefCleaning, ADoneToolPickedAgainIsDraggedAndClearsNothingMore)
     EXPECT_EQ(s.wipes.sprayCleared, 2);
     EXPECT_EQ(s.spoon.creamsDumped, 3);
 }
+
+// The spray's new mist used to wait, stopped, for the end of the first squeeze.
+TEST_F(ChefCleaning, ANewSprayMistPuffsAtOnce)
+{
+    auto& s = chef();
+    drag(kSpray, {Vec2{300, 300}}, 0, false);
+    p.wait(0.2); // the loop starts 0.1 s after the pick; its first squeeze ends 0.5 s later
+    ASSERT_TRUE(s.sprayLoop.mist());
+    EXPECT_FALSE(s.sprayLoop.mist()->particles().empty());
+    EXPECT_EQ(heard("Spray.mp3"), 0) << "no squeeze yet";
+    p.game.up(300, 300);
+}
