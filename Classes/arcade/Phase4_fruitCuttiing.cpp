@@ -93,10 +93,22 @@ bool Phase4_fruitCuttiing::onTouchesBegan(Touch* touch, Event*)
     log("began 3");
     if (menuTapped(touchPoint))
         leaveByMenu();
-    else if (!isResultPopupShown() && !tapBackArrow(touchPoint))
-        tapNextArrow(touchPoint);
+    else
+        routeArrows();
     log("began 6");
     return true;
+}
+
+// The back arrow, else the next one; both sleep while the result pop-up is shown.
+void Phase4_fruitCuttiing::routeArrows()
+{
+    bool live = !isResultPopupShown();
+    log("began 4");
+    if (live && tapBackArrow(touchPoint))
+        return;
+    log("began 5");
+    if (live)
+        tapNextArrow(touchPoint);
 }
 
 void Phase4_fruitCuttiing::onTouchesMoved(Touch* touch, Event*)
@@ -133,13 +145,20 @@ void Phase4_fruitCuttiing::sliceTutorial()
 {
     log("step 1");
     Audio::instance().playEffect("Cutting.mp3");
+    log("step 2");
     tutorialHand->setVisible(false);
+    log("step 3");
     tutorialHand->setTag(1);
+    log("step 4");
     tutorialVegetable->stopAllActions();
+    log("step 5");
     Vec2 at = tutorialVegetable->getPosition();
+    log("step 6");
     waves.cutEffect(at, kTutorialKind, 0);
+    log("step 7");
     tutorialVegetable->removeFromParent();
     tutorialVegetable = nullptr;
+    log("step 8");
     startCountdown(2.0f, 2.0f);
     log("step 9");
 }

@@ -48,6 +48,7 @@ private:
     void addTutorial();
     void addHearts();
     void replayTap();
+    void routeArrows();
     void sliceTutorial();
     // A swipe is in the 100 square around `centre`.
     bool swipedThrough(engine::Vec2 centre) const;

@@ -4,6 +4,7 @@
 #include "cleaning/ToolKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 
 namespace plum {
 
@@ -33,8 +34,10 @@ void ChefSpoon::move()
         }
         if (onSpoon->getTag() == 1 && s.spoonInHand->getTag() == 2 && s.dish->getNumberOfRunningActions() == 0 &&
             area.intersects(s.dishArea->getBoundingBox())) {
+            log("hi");
             if (ToolKit::clearOne(creamsDumped, 3))
                 finished = true;
+            log("%d", creamsDumped);
             Audio::instance().playEffect("dirt put in plate.mp3");
             s.particleLayers[1]->ShowParticle(false, {582, 222}, 0);
             s.spoonInHand->setTag(0);

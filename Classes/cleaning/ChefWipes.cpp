@@ -3,6 +3,7 @@
 #include "cleaning/Phase1_chefCleaning.h"
 #include "cleaning/ToolKit.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "services/Globals.h"
 
 namespace plum {
@@ -38,6 +39,7 @@ void ChefWipes::napkinMove()
         if (spot->getOpacity() == 1) {
             if (ToolKit::clearOne(napkinCleared, 2))
                 finished = true;
+            log("%d", napkinCleared);
             s.voice.releaseExpression();
             play("particle 1.mp3");
             s.voice.idleEvery(2.0f);
@@ -80,6 +82,7 @@ void ChefWipes::sprayMove()
             s.sprayMarkers[i]->setScale(0);
             if (ToolKit::clearOne(sprayCleared, 2))
                 finished = true;
+            log("%d", sprayCleared);
             spot->setOpacity(1);
         }
     }

@@ -183,6 +183,7 @@ bool Phase1_chefCleaning::dragInHand() const
 bool Phase1_chefCleaning::onTouchesBegan(Touch* touch, Event*)
 {
     touchLocation = toLayer(touch);
+    logTouchBegan();
     if (sewing->sewingOpen == 0)
         routePicks(touch);
     if (sewing->sewingOpen == 1 && !board.isOpen() && sewing->closeTaken(touchLocation)) {
@@ -195,6 +196,16 @@ bool Phase1_chefCleaning::onTouchesBegan(Touch* touch, Event*)
     if (sewing->sewingOpen == 1)
         sewing->strokeStart(touchLocation);
     return true;
+}
+
+// The debug log of a touch: the cap list's arrows, the board's gate and the point.
+void Phase1_chefCleaning::logTouchBegan() const
+{
+    log("okkk in fine....");
+    log("next: %d", static_cast<int>(caps.capNextArrow->getOpacity()));
+    log("prev: %d", static_cast<int>(caps.capPrevArrow->getOpacity()));
+    log("Action: %d, popup: %d", board.noticeBoard->getNumberOfRunningActions(), board.isOpen() ? 1 : 0);
+    log("Vec2(POSX*%2.0f,POSY*%2.0f)", touchLocation.x, touchLocation.y);
 }
 
 // A second finger cannot take up another tool or the board while a drag tool is in hand:
@@ -290,6 +301,7 @@ void Phase1_chefCleaning::onTouchesEnded(Touch* touch, Event*)
     showArrows();
     voice.lipsinkIn(8.0f);
     releaseTool();
+    log("Vec2(POSX*%2.0f,POSY*%2.0f)", touchLocation.x, touchLocation.y);
 }
 
 // Tool rules.

@@ -64,6 +64,7 @@ private:
     void buildTargets();
     void buildChef();
     void buildSewing();
+    void logTouchBegan() const;
     bool routePicks(engine::Touch* touch);
     void pick(int task);
     void releaseTool();

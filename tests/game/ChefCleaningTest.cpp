@@ -265,3 +265,26 @@ TEST_F(ChefCleaning, ANewSprayMistPuffsAtOnce)
     EXPECT_EQ(heard("Spray.mp3"), 0) << "no squeeze yet";
     p.game.up(300, 300);
 }
+
+TEST_F(ChefCleaning, TouchesWriteTheirDebugLines)
+{
+    auto& s = chef();
+    p.events.clear();
+    Vec2 finger = Vec2{333, 446} - Vec2{73, 175};
+    drag(kSpray, test::rub(finger, 52));
+    EXPECT_EQ(s.wipes.sprayCleared, 1);
+    EXPECT_EQ(test::missingFromLog(p, {"okkk in fine....", "next: 255", "prev: 100", "Action: 0, popup: 0",
+                                       "Vec2(POSX*65,POSY*450)", "1", "Vec2(POSX*263,POSY*271)"}),
+              "");
+    p.wait(0.3);
+    p.events.clear();
+    p.tap(kThumb.x, kThumb.y); // the board opens and slides in
+    p.tap(300, 200);
+    EXPECT_EQ(test::missingFromLog(p, {"Action: 0, popup: 0", "Action: 1, popup: 1", "Vec2(POSX*300,POSY*200)"}), "");
+    p.wait(0.6);
+    p.tap(384 - 300 + 520, 512 - 360 + 660); // the close button
+    p.wait(0.6);
+    p.events.clear();
+    scoopAll(p);
+    EXPECT_EQ(test::missingFromLog(p, {"hi", "1", "hi", "2", "hi", "3"}), "");
+}

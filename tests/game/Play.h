@@ -63,4 +63,15 @@ public:
     std::vector<engine::TraceEvent> events;
 };
 
+// The first of `lines` that the debug log does not hold in this order (other lines may come
+// between them); empty when it holds them all.
+inline std::string missingFromLog(const Player& p, const std::vector<std::string>& lines)
+{
+    auto next = lines.begin();
+    for (const auto& e : p.events)
+        if (next != lines.end() && e.kind == "log" && e.name == *next)
+            ++next;
+    return next == lines.end() ? std::string() : *next;
+}
+
 } // namespace test

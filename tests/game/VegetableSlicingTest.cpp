@@ -67,6 +67,22 @@ TEST(VegetableSlicing, TheTutorialTomatoWaitsForASwipeThenTheCountdownStarts)
     EXPECT_EQ(a.missingAssets(), 0);
 }
 
+// A plain touch used to skip two of its six lines, and the tutorial slice seven of its nine.
+TEST(VegetableSlicing, TouchesAndTheTutorialSliceWriteEveryDebugLine)
+{
+    Arcade a;
+    a.enter(4);
+    a.waitUntil(7.2);
+    a.events.clear();
+    a.tap(384, 700);
+    EXPECT_EQ(test::missingFromLog(a, {"began 1", "began 2", "began 3", "began 4", "began 5", "began 6"}), "");
+    a.events.clear();
+    sliceTutorial(a);
+    EXPECT_EQ(test::missingFromLog(
+                  a, {"step 1", "step 2", "step 3", "step 4", "step 5", "step 6", "step 7", "step 8", "step 9"}),
+              "");
+}
+
 TEST(VegetableSlicing, WavesGrowAsTheItemsCount)
 {
     Arcade a;
