@@ -250,8 +250,7 @@ void Phase5_cakeDecoration::onTouchesEnded(Touch* touch, Event*)
     lastTouch = toLayer(touch);
     painting.release();
     fruit.dropFruit();
-    if (isRunningAnimation == 0)
-        chef.chefReaction(); // at most one reaction for one touch end
+    chef.chefReaction(); // a busy chef only gets his idle chain back
     log("Vec2(POSX*%2.0f,POSY*%2.0f)", lastTouch.x, lastTouch.y);
 }
 

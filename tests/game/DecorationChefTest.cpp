@@ -80,3 +80,27 @@ TEST(DecorationChef, ATouchDuringTheLongIdleStopsTheCakeChefButNotThePizzaChef)
     EXPECT_EQ(pizza.level->chef.isLongIdle, 0);
     EXPECT_EQ(tracksPlaying(*pizza.level->chef.chefSkeleton), before);
 }
+
+// A touch end while the chef was busy used to leave the idle chain stopped, as the intro's
+// talk stops it, until the intro's end.
+TEST(DecorationChef, ATouchEndWhileTheCakeChefIsBusyStartsTheIdleChainAgain)
+{
+    Visit<plum::Phase5_cakeDecoration> cake(plum::Place::Level5);
+    auto& chef = cake.level->chef;
+    tapLayer(cake.p, 700, 250);
+    ASSERT_EQ(plum::isRunningAnimation, 1);
+    for (int i = 0; i < 180 && chef.idleChainRunning(); ++i)
+        cake.p.wait(1.0 / 60); // until the intro's talk stops the chain
+    ASSERT_FALSE(chef.idleChainRunning());
+    cake.p.events.clear();
+    double end = cake.p.game.time();
+    tapLayer(cake.p, 700, 250);
+    EXPECT_EQ(plum::isRunningAnimation, 1) << "still busy: no second reaction";
+    cake.p.wait(0.6);
+    std::vector<double> chainRuns; // only the idle chain reaches track 16
+    for (const auto& e : cake.p.named("animation", "idle"))
+        if (e.track == 16)
+            chainRuns.push_back(e.t - end);
+    ASSERT_FALSE(chainRuns.empty());
+    EXPECT_NEAR(chainRuns[0], 0.45, 1.5 / 60);
+}
