@@ -8,6 +8,15 @@ namespace plum {
 
 using namespace engine;
 
+namespace {
+// The engine's assertion line, then the platform's error line naming where it failed.
+void assertFailed(const char* message, const char* function, int line)
+{
+    logAssert(message);
+    platformLog(LogLevel::Error, "", fmt::format("{} function:{} line:{}", "Classes/GxSkeletonSprite", function, line));
+}
+} // namespace
+
 Handle<GxSkeletonSprite> GxSkeletonSprite::create(const char* file, SkeletonNode* skeleton)
 {
     auto sprite = make<GxSkeletonSprite>();
@@ -20,8 +29,7 @@ Handle<GxSkeletonSprite> GxSkeletonSprite::create(const char* file, SkeletonNode
 bool GxSkeletonSprite::initWithFile(const char* file, SkeletonNode* skeleton)
 {
     if (!file) {
-        logAssert("Invalid filename for sprite");
-        platformLog(LogLevel::Error, "", "Invalid filename for sprite function:initWithFile");
+        assertFailed("Invalid filename for sprite", "initWithFile", __LINE__);
         return false;
     }
     auto texture = TextureCache::instance().load(file);
@@ -36,11 +44,8 @@ bool GxSkeletonSprite::initWithFile(const char* file, SkeletonNode* skeleton)
 void GxSkeletonSprite::AttachBone(const char* name, float x, float y)
 {
     bone = name ? skeletonNode->findBone(name) : nullptr;
-    if (!bone) {
-        logAssert("Argument must be non-NULL, Can not find Bone");
-        platformLog(LogLevel::Error, "",
-                    fmt::format("{} function:{} line:{}", "Classes/GxSkeletonSprite", "AttachBone", __LINE__));
-    }
+    if (!bone)
+        assertFailed("Argument must be non-NULL, Can not find Bone", "AttachBone", __LINE__);
     boneNameCopy = name ? name : "";
     boneName = boneNameCopy.c_str();
     offsetX = x;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "Play.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -66,4 +68,27 @@ TEST(SkeletonSprite, FollowFlagsAndAMissingBone)
     EXPECT_TRUE(r.p.saw("log", "Assert failed: Argument must be non-NULL, Can not find Bone"));
     EXPECT_EQ(lost->getPosition(), engine::Vec2(12, 34));
     EXPECT_FALSE(GxSkeletonSprite::create("not-a-picture.png", r.chef));
+}
+
+// A null file name used to be reported with the message in place of the source file and
+// with no line.
+TEST(SkeletonSprite, ANullFileNameIsReportedAsAMissingBoneIs)
+{
+    Rig r;
+    r.p.events.clear();
+    EXPECT_FALSE(GxSkeletonSprite::create(nullptr, r.chef));
+    EXPECT_EQ(r.chef->getChildren().size(), 0u) << "nothing is added";
+    auto lost = GxSkeletonSprite::create("shadow.png", r.chef);
+    lost->AttachBone("no such bone", 0, 0);
+    r.p.collect();
+    std::vector<std::string> lines;
+    for (const auto& e : r.p.named("log", ""))
+        lines.push_back(e.name);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Assert failed: Invalid filename for sprite");
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex("Classes/GxSkeletonSprite function:initWithFile line:[0-9]+")))
+        << lines[1];
+    EXPECT_EQ(lines[2], "Assert failed: Argument must be non-NULL, Can not find Bone");
+    EXPECT_TRUE(std::regex_match(lines[3], std::regex("Classes/GxSkeletonSprite function:AttachBone line:[0-9]+")))
+        << lines[3];
 }
