@@ -7,11 +7,13 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/backends/HostFolders.h"
+#include "engine/backends/HostLocale.h"
 #include "engine/backends/MixerAudioDevice.h"
 #include "engine/backends/PngCodec.h"
 #include "engine/backends/TtfRasterizer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Trace.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -31,7 +33,6 @@ engine::Vec2 DesktopHost::toDesign(float x, float y, engine::Size design)
     return {x * design.width, (1 - y) * design.height};
 }
 
-// Log lines, folders and codecs: false when the asset folder asked for is not there.
 bool DesktopHost::prepare()
 {
     auto& trace = engine::Trace::instance();
@@ -61,6 +62,7 @@ bool DesktopHost::prepare()
         engine::Label::addFontFolder(folder);
     std::string user = HostFolders::userFolder("plumbakery");
     engine::Files::instance().setWritablePath(user.empty() ? "./" : user);
+    engine::setDeviceLanguage(engine::backends::HostLocale::language());
     engine::backends::PngCodec::install();
     engine::backends::TtfRasterizer::install();
     return true;

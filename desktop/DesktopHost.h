@@ -26,9 +26,11 @@ public:
     // A point of the window (0 to 1 across, y down) in design units: the design space fills
     // the window exactly, whatever its shape.
     static engine::Vec2 toDesign(float x, float y, engine::Size design);
+    // Log lines, folders, codecs and the device's language, before the window opens: false
+    // when the asset folder asked for is not there.
+    bool prepare();
 
 private:
-    bool prepare();
     void loop(engine::Application& app);
     void shutDown();
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 
 #include "DesktopHost.h"
 #include "engine/backends/HostFolders.h"
+#include "engine/backends/HostLocale.h"
+#include "engine/core/Platform.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -103,6 +108,78 @@ TEST(HostFolders, AssetsComeFromTheOptionTheEnvironmentOrBesideTheProgram)
               std::vector<std::string>{(root / "build/fonts").string()});
     EXPECT_EQ(HostFolders::findFonts(installed, ""),
               std::vector<std::string>{(root / "usr/share/plumbakery/fonts").string()});
+    fs::remove_all(root);
+}
+
+TEST(HostLocale, TheFirstPreferredLocaleNamesTheLanguage)
+{
+    using engine::backends::HostLocale;
+    struct Case {
+        std::vector<std::string> locales;
+        const char* code;
+    };
+    const Case cases[] = {
+        {{"de"}, "de"},      {{"pt_BR", "en"}, "pt"}, {{"sr@latin"}, "sr"}, {{"FR-ca"}, "fr"}, {{"it.UTF-8"}, "it"},
+        {{"C", "de"}, "en"}, {{"C.UTF-8"}, "en"},     {{"POSIX"}, "en"},    {{""}, "en"},      {{}, "en"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HostLocale::firstLanguage(c.locales), c.code) << (c.locales.empty() ? "none" : c.locales[0]);
+}
+
+namespace {
+// Variables of the environment set for a test and given back their values after it.
+class Environment {
+public:
+    ~Environment()
+    {
+        for (const auto& [name, value] : kept_)
+            put(name.c_str(), value ? value->c_str() : nullptr);
+    }
+    void set(const char* name, const char* value)
+    {
+        if (!kept_.count(name)) {
+            const char* now = std::getenv(name);
+            kept_[name] = now ? std::optional<std::string>(now) : std::nullopt;
+        }
+        put(name, value);
+    }
+
+private:
+    static void put(const char* name, const char* value)
+    {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    std::map<std::string, std::optional<std::string>> kept_;
+};
+} // namespace
+
+// Before the window opens the host reads the system's locale for the game's language.
+TEST(HostLocale, TheHostTellsTheGameTheSystemsLanguage)
+{
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("plum-locale-" + std::to_string(getpid()));
+    fs::create_directories(root);
+    Environment environment;
+    environment.set("XDG_DATA_HOME", root.c_str()); // the host makes its data folder there
+    for (const char* name : {"LC_ALL", "LC_MESSAGES"})
+        environment.set(name, nullptr);
+    HostOptions options;
+    options.assets = root.string();
+    DesktopHost host(options);
+    struct Case {
+        const char *lang, *language, *code;
+    };
+    for (Case c : {Case{"ko_KR.UTF-8", nullptr, "ko"}, Case{"", "th:en", "th"}, Case{nullptr, nullptr, "en"},
+                   Case{"C.UTF-8", nullptr, "en"}}) {
+        environment.set("LANG", c.lang);
+        environment.set("LANGUAGE", c.language);
+        engine::setDeviceLanguage("xx");
+        ASSERT_TRUE(host.prepare());
+        EXPECT_EQ(engine::deviceLanguage(), c.code) << (c.lang ? c.lang : "no LANG");
+    }
     fs::remove_all(root);
 }
 
