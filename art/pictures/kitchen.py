@@ -23,9 +23,9 @@ from kit.shapes import (
 )
 from kit.svg import Doc, el, group, num
 from pictures import cleaning_kit as ck
+from pictures import stoves
 from pictures.particles import plist
 
-STOVES = {1: p.RED, 2: p.BLUE, 3: p.GREEN, 4: p.STEEL, 5: p.YELLOW}
 MUD = "#8a6447"
 
 
@@ -245,7 +245,7 @@ def stove_drawing(doc, colour, x=0, y=0, w=340, h=130, broken=False):
 
 def stove(n):
     doc = Doc(340, 130)
-    doc.add(stove_drawing(doc, STOVES[n]))
+    doc.add(stoves.stove(doc, n))
     return doc
 
 
@@ -263,8 +263,9 @@ def broken_stove():
 def stove_thumb(n):
     doc = Doc(88, 80)
     doc.add(cream_card(doc, rounded_rect(4, 4, 80, 72, 16), 5, 0.35, 3))
+    # drawn taller than in the room, so that its front reads at this size
     doc.add(
-        group(stove_drawing(doc, STOVES[n]), transform="translate(8 24) scale(0.212)")
+        group(stoves.stove(doc, n, 340, 200), transform="translate(5 16) scale(0.23)")
     )
     return doc
 
@@ -556,7 +557,7 @@ PICTOS = {
             transform="translate(-26 -10) scale(0.155)",
         ),
         lambda d: group(
-            stove_drawing(d, p.RED), transform="translate(-26 -10) scale(0.155)"
+            stoves.stove(d, 1), transform="translate(-26 -10) scale(0.155)"
         ),
     ),
     5: (
@@ -593,15 +594,17 @@ def thumb():
 
 
 def flame():
-    doc = Doc(40, 48)
-    fill = doc.radial([(0, p.YELLOW, 1), (0.55, p.ORANGE, 0.9), (1, p.RED, 0)], cy=0.6)
-    doc.add(
-        el(
-            "path",
-            d="M 20 2 C 30 16 38 26 34 36 C 30 46 10 46 6 36 C 2 26 12 16 20 2 Z",
-            fill=fill,
-        )
-    )
+    """One tongue of a gas flame: a blue foot, a yellow heart and an orange tip, in the
+    upper two thirds; the lower third is clear, so that the foot sits on the emitter."""
+    doc = Doc(32, 64)
+    tongue = "M 16 2 C 22 12 29 22 28 32 C 27 40 22 44 16 44 C 10 44 5 40 4 32 C 3 22 10 12 16 2 Z"
+    heart = "M 16 16 C 20 22 23 28 22 34 C 21 39 19 41 16 41 C 13 41 11 39 10 34 C 9 28 12 22 16 16 Z"
+    foot = "M 16 26 C 22 31 26 36 25 40 C 24 44 20 45 16 45 C 12 45 8 44 7 40 C 6 36 10 31 16 26 Z"
+    glow = doc.linear([(0, p.RED, 0.9), (0.45, p.ORANGE, 1), (1, p.ORANGE, 1)])
+    doc.add(el("path", d=tongue, fill=glow))
+    doc.add(el("path", d=heart, fill=p.YELLOW))
+    doc.add(el("path", d=foot, fill=p.SKY))
+    doc.add(el("ellipse", cx="16", cy="41", rx="4", ry="2.5", fill=p.tint(p.SKY, 0.6)))
     return doc
 
 
@@ -618,25 +621,28 @@ def suds():
     return doc
 
 
-# An endless rising flame about 90 wide at scale 1. Drawn over, not added: added light
-# vanishes on the white of the extinguisher's jet and the pale stove tops.
+# An endless gas flame: tongues that shrink as they rise only a little, so that their blue
+# feet stay on the burner, about 80 wide and 60 tall at scale 1 (a burner) and 56 x 42 at
+# 0.7 (the oven's fire, behind its dark glass). The system's scale shrinks all of it alike,
+# so the oven's fire can be no bigger than 0.7 of a burner's flame. Drawn over, not added: added light vanishes
+# on the white of the extinguisher's jet and the pale stove tops.
 FLAME = {
     "texture": "particle_flame.png",
     "emitFor": -1.0,
-    "capacity": 64,
-    "rate": 80.0,
-    "life": 0.75,
-    "lifeSpread": 0.15,
+    "capacity": 48,
+    "rate": 70.0,
+    "life": 0.5,
+    "lifeSpread": 0.12,
     "direction": 90.0,
-    "directionSpread": 10.0,
-    "speed": 85.0,
-    "speedSpread": 20.0,
-    "spawnSpread": [32.0, 3.0],
-    "sizeStart": 50.0,
+    "directionSpread": 6.0,
+    "speed": 40.0,
+    "speedSpread": 12.0,
+    "spawnSpread": [22.0, 1.5],
+    "sizeStart": 36.0,
     "sizeStartSpread": 6.0,
-    "sizeEnd": 14.0,
+    "sizeEnd": 16.0,
     "colourStart": [1.0, 1.0, 1.0, 1.0],
-    "colourEnd": [1.0, 0.55, 0.35, 0.0],
+    "colourEnd": [1.0, 0.8, 0.6, 0.0],
 }
 # A 0.5 s puff of dust and suds round the mop.
 DUST = {
@@ -671,7 +677,7 @@ def pictures():
         "fire (2).plist": lambda: Text(plist(FLAME)),
         "DustCleanPRT.plist": lambda: Text(plist(DUST)),
     }
-    for n in STOVES:
+    for n in stoves.STOVES:
         table[f"phase3_stove{n}.png"] = lambda n=n: stove(n)
         table[f"phase3_stove_thumb{n}.png"] = lambda n=n: stove_thumb(n)
     for n in PUDDLES:
