@@ -9,13 +9,14 @@ import random
 
 from kit import palette as p
 from kit.export import Text
-from kit.rooms import rect, tiles, wall, wood_floor
+from kit.rooms import rect, shelf, sky_window, tiles, wall, wood_floor
 from kit.shadow import ground
 from kit.shapes import (
     circle,
     cream_card,
     ellipse,
     flat,
+    line,
     rounded_rect,
     shaded,
     smooth,
@@ -35,27 +36,21 @@ def background():
     doc = Doc(768, 1024)
     doc.add(wall(doc, 0, 0, 768, 500, base=p.CREAM))
     doc.add(tiles(doc, 0, 330, 768, 160, size=46, colour=p.TEAL, seed=9))
-    doc.add(flat(rounded_rect(250, 120, 270, 150, 20), p.tint(p.SKY, 0.55)))
-    doc.add(flat(rounded_rect(262, 132, 246, 126, 14), p.tint(p.SKY, 0.25)))
-    doc.add(rect(383, 132, 6, 126, p.tint(p.SKY, 0.6)))
-    for x in (560, 620, 680):
-        doc.add(
-            flat(
-                rounded_rect(x, 250, 40, 56, 10),
-                p.tint(p.PINK if x == 620 else p.YELLOW, 0.4),
-            )
-        )
-    doc.add(rect(540, 306, 180, 12, p.tint(p.WOOD, 0.2), rx="6"))
+    doc.add(sky_window(doc, 282, 112, 206, 150, seed=3))
+    doc.add(shelf(548, 232, 160, jars=(p.PINK, p.YELLOW, p.SKY)))
+    doc.add(hanging_pans(566, 340))
+    doc.add(room_pot(648, 489, 58, p.TEAL))
     doc.add(rect(0, 489, 768, 30, p.tint(p.WOOD, 0.55), rx="6"))
     doc.add(rect(0, 513, 768, 8, p.tint(p.WOOD, 0.1)))
     front = doc.linear([(0, p.tint(p.WOOD, 0.45)), (1, p.tint(p.WOOD, 0.2))])
     doc.add(rect(0, 519, 768, 187, front))
-    for i in range(6):
+    for i in (0, 1, 4, 5):
         x = 14 + i * 126
         doc.add(rect(x, 532, 112, 160, p.tint(p.WOOD, 0.55), rx="12"))
         doc.add(
             el("circle", cx=num(x + 96), cy="590", r="6", fill=p.tint(p.WOOD, 0.05))
         )
+    doc.add(room_oven(268, 532, 234, 160))
     doc.add(wood_floor(doc, 0, 706, 768, 318, plank=70, seed=4))
     # the wall socket the wire plugs into (the right panel covers it while it is out)
     doc.add(flat(rounded_rect(686, 420, 44, 46, 10), p.WHITE))
@@ -63,6 +58,61 @@ def background():
     doc.add(flat(circle(716, 443, 4), p.tint(p.OUTLINE, 0.4)))
     doc.add(ground(doc, 430, 720, 220, 16, 0.12))
     return doc
+
+
+def room_pot(cx, base, w, colour):
+    """A pale stock pot standing on the worktop at y `base`, lid and handles on."""
+    h = w * 0.7
+    body = p.tint(colour, 0.45)
+    return group(
+        flat(
+            rounded_rect(cx - w * 0.62, base - h * 0.78, w * 1.24, 12, 6),
+            p.tint(colour, 0.2),
+        ),
+        flat(rounded_rect(cx - w / 2, base - h, w, h, w * 0.16), body),
+        flat(
+            rounded_rect(cx - w * 0.4, base - h * 0.62, w * 0.8, h * 0.3, 8),
+            p.tint(colour, 0.6),
+        ),
+        flat(ellipse(cx, base - h, w * 0.56, 9), p.tint(colour, 0.25)),
+        flat(circle(cx, base - h - 12, 7), p.tint(p.ORANGE, 0.35)),
+        flat(
+            rounded_rect(cx - w * 0.36, base - h * 0.9, 8, h * 0.6, 4),
+            p.WHITE,
+            opacity="0.5",
+        ),
+    )
+
+
+def hanging_pans(x, y):
+    """A rail on the tiles with a frying pan, a ladle and a saucepan hanging from hooks."""
+    steel = p.tint(p.STEEL, 0.35)
+    out = [rect(x, y - 5, 124, 10, p.tint(p.WOOD, 0.15), rx="5")]
+    for hx in (x + 22, x + 62, x + 100):
+        out.append(line([(hx, y), (hx, y + 12)], 3, p.tint(p.OUTLINE, 0.45)))
+    # the frying pan, its handle up
+    out.append(flat(rounded_rect(x + 17, y + 10, 10, 26, 5), p.tint(p.OUTLINE, 0.5)))
+    out.append(flat(circle(x + 22, y + 54, 20), p.tint(p.RED, 0.45)))
+    out.append(flat(circle(x + 22, y + 54, 13), p.tint(p.RED, 0.25)))
+    # the ladle
+    out.append(flat(rounded_rect(x + 59, y + 10, 6, 38, 3), steel))
+    out.append(flat(ellipse(x + 62, y + 52, 11, 9), steel))
+    # the saucepan
+    out.append(flat(rounded_rect(x + 96, y + 10, 8, 20, 4), p.tint(p.OUTLINE, 0.5)))
+    out.append(flat(rounded_rect(x + 84, y + 28, 32, 30, 8), p.tint(p.ORANGE, 0.45)))
+    out.append(flat(rounded_rect(x + 80, y + 26, 40, 7, 3), p.tint(p.ORANGE, 0.25)))
+    return group(*out)
+
+
+def room_oven(x, y, w, h):
+    """The oven built in under the stove: a pale door with a window and a handle."""
+    return group(
+        rect(x, y, w, h, p.tint(p.STEEL, 0.55), rx="12"),
+        rect(x + 12, y + 10, w - 24, 12, p.tint(p.STEEL, 0.3), rx="6"),
+        rect(x + 28, y + 40, w - 56, h - 62, p.tint("#4b5b7a", 0.45), rx="14"),
+        rect(x + 40, y + 50, 40, 8, p.WHITE, rx="4", opacity="0.5"),
+        rect(x, y + h - 14, w, 14, p.tint(p.STEEL, 0.35), rx="6"),
+    )
 
 
 def tool_panel():
@@ -560,24 +610,39 @@ PICTOS = {
             stoves.stove(d, 1), transform="translate(-26 -10) scale(0.155)"
         ),
     ),
-    5: (
-        lambda d: group(
-            flat(rounded_rect(-10, -26, 20, 52, 6), p.RED),
-            el(
-                "path",
-                d="M -2 -4 L 6 -10 L 0 4 L 8 0",
-                stroke=p.YELLOW,
-                stroke_width="4",
-                fill="none",
-            ),
-        ),
-        lambda d: group(wire_icon_small(d)),
-    ),
+    5: (lambda d: wire_coil_small(d), lambda d: cut_wire(d)),
 }
 
 
-def wire_icon_small(doc):
-    return group(tube("M -24 6 C -10 -10 10 16 24 -2", p.RED, 5, 10))
+def wire_coil_small(doc):
+    """The wire tool as on the shelf, about 56 across, centred on the origin."""
+    return group(wire_coil(doc), transform="translate(-29 -26) scale(0.6)")
+
+
+def cut_wire(doc):
+    """What the wire tool mends: a red cable cut in two, sparking in the gap."""
+    ends = tube("M -28 10 C -20 2 -14 2 -8 4", p.RED, 6, 11) + tube(
+        "M 8 -2 C 14 -6 20 -8 28 -4", p.RED, 6, 11
+    )
+    return ends + spark(0, -6, 13)
+
+
+def spark(cx, cy, r):
+    """A four-pointed yellow spark."""
+    k = r / 3
+    d = (
+        f"M {num(cx)} {num(cy - r)} L {num(cx + k)} {num(cy - k)} L {num(cx + r)} {num(cy)} "
+        f"L {num(cx + k)} {num(cy + k)} L {num(cx)} {num(cy + r)} L {num(cx - k)} {num(cy + k)} "
+        f"L {num(cx - r)} {num(cy)} L {num(cx - k)} {num(cy - k)} Z"
+    )
+    return el(
+        "path",
+        d=d,
+        fill=p.YELLOW,
+        stroke=p.OUTLINE,
+        stroke_width="2.5",
+        stroke_linejoin="round",
+    )
 
 
 def board():

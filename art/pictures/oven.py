@@ -400,7 +400,7 @@ PICTOS = {
         ),
         lambda d: ck.smudge(d, 0, 0, 18, 14, DIRT[1], 7),
     ),
-    2: (lambda d: kitchen.wire_icon_small(d), lambda d: group(wire_picture_small(d))),
+    2: (kitchen.wire_coil_small, kitchen.cut_wire),
     3: (
         lambda d: group(
             oven_body(d, "#b4a596", True, False),
@@ -425,10 +425,6 @@ PICTOS = {
         lambda d: kitchen_flame(d),
     ),
 }
-
-
-def wire_picture_small(doc):
-    return group(kitchen_spark(0, 0))
 
 
 def kitchen_flame(doc):
