@@ -175,6 +175,47 @@ def ham(doc, cx, cy, s):
     )
 
 
+def ham_leg(doc, cx, cy, s):
+    """Meat on the bone, the sign for "meat": a round joint and a white bone with knobs."""
+    bone = group(
+        line(
+            [(cx + s * 0.3, cy - s * 0.3), (cx + s * 1.1, cy - s * 1.0)],
+            s * 0.5,
+            p.OUTLINE,
+        ),
+        line(
+            [(cx + s * 0.3, cy - s * 0.3), (cx + s * 1.1, cy - s * 1.0)],
+            s * 0.5 - W * 2,
+            p.WHITE,
+        ),
+        shaded(
+            doc,
+            circle(cx + s * 1.05, cy - s * 1.25, s * 0.22),
+            p.WHITE,
+            width=W,
+            glossy=0,
+        ),
+        shaded(
+            doc,
+            circle(cx + s * 1.3, cy - s * 0.95, s * 0.22),
+            p.WHITE,
+            width=W,
+            glossy=0,
+        ),
+    )
+    joint = blob(
+        cx - s * 0.1,
+        cy + s * 0.1,
+        s * 0.85,
+        s * 0.72,
+        n=8,
+        wobble=0.08,
+        seed=3,
+        turn=-35,
+    )
+    return group(bone, shaded(doc, joint, "#d9735a", dark="#b45640", width=W))
+
+
 def pineapple(doc, cx, cy, s):
     """A pineapple ring: yellow flesh with fibres round a hole, a thin rind round it."""
     rx, ry, hole = s, s * 0.85, s * 0.3
@@ -647,7 +688,9 @@ def pizza_category_icon(doc, k, cx, cy):
             tomato_slice(doc, cx - 18, cy + 2, 20), mushroom_slice(doc, cx + 22, cy, 18)
         )
     if k == 2:
-        return group(pepperoni(doc, cx - 16, cy + 4, 20), ham(doc, cx + 20, cy - 2, 18))
+        return group(
+            ham_leg(doc, cx + 16, cy - 2, 20), pepperoni(doc, cx - 18, cy + 4, 19)
+        )
     if k == 3:
         return group(
             basil(doc, cx - 14, cy, 20, -20), basil(doc, cx + 14, cy + 4, 18, 30)
