@@ -689,7 +689,7 @@ def pizza_category_icon(doc, k, cx, cy):
         )
     if k == 2:
         return group(
-            ham_leg(doc, cx + 16, cy - 2, 20), pepperoni(doc, cx - 18, cy + 4, 19)
+            ham_leg(doc, cx + 13, cy + 3, 19), pepperoni(doc, cx - 18, cy + 4, 19)
         )
     if k == 3:
         return group(
