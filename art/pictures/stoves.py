@@ -3,7 +3,8 @@ its knobs and its front all differ, not only the colour.
 
 A stove is drawn in a w x h frame (340 x 130 in the room, taller for its thumbnail) with its
 burners on the top edge, at 0.19, 0.52 and 0.83 of the width (x 65, 176 and 283 of 340,
-where the flames stand). Every stove's outline covers the broken one that it lands on.
+where the flames stand). All five have one outline, which covers the broken stove, so
+that each new pick hides the stoves picked before it.
 """
 
 import math
@@ -26,43 +27,41 @@ from kit.svg import el, group, num
 BURNERS = (65 / 340, 176 / 340, 283 / 340)
 IRON = "#4e4257"  # cast iron and burner caps: a dark warm plum, never black
 
-# colour, body corner, hob edge, burner, front (which brings its own knobs)
+# colour, hob, burner, front (which brings its own knobs)
 STOVES = {
-    1: (p.RED, 22, "round", "cross", "porthole"),
-    2: (p.BLUE, 8, "glass", "rings", "display"),
-    3: (p.GREEN, 16, "lace", "square", "cupboards"),
-    4: (p.STEEL, 5, "rail", "spokes", "grille"),
-    5: (p.YELLOW, 24, "wave", "flower", "dots"),
+    1: (p.RED, "round", "cross", "porthole"),
+    2: (p.BLUE, "glass", "rings", "display"),
+    3: (p.GREEN, "lace", "square", "cupboards"),
+    4: (p.STEEL, "rail", "spokes", "grille"),
+    5: (p.YELLOW, "wave", "flower", "dots"),
 }
 
 
 def hob(doc, kind, colour, w):
-    """The hob strip along the top edge, rows 3..30."""
-    dark = p.shade(colour, 0.25)
-    if kind == "round":
-        return shaded(doc, rounded_rect(8, 3, w - 16, 27, 13.5), dark, depth=5, width=4)
+    """The hob strip along the top edge, rows 3..31, one shape on every stove; what lies
+    on it or hangs under it differs."""
+    strip = rounded_rect(6, 3, w - 12, 28, 10)
+    if kind == "round":  # a rolled front edge with a chrome line
+        trim = line([(20, 26), (w - 20, 26)], 3, p.tint(p.STEEL, 0.5))
+        return shaded(doc, strip, p.shade(colour, 0.25), depth=5, width=4, inside=trim)
     if kind == "glass":
-        glass = rounded_rect(6, 4, w - 12, 22, 4)
-        return shaded(doc, glass, "#3d4a66", dark="#2f3a55", depth=4, width=4)
-    if kind == "lace":
+        return shaded(doc, strip, "#3d4a66", dark="#2f3a55", depth=4, width=4)
+    if kind == "lace":  # a lace edging hangs under it
         scallops = "".join(
-            shaded(doc, circle(x, 30, 8), p.CREAM, depth=2, width=3, glossy=0)
+            shaded(doc, circle(x, 31, 8), p.CREAM, depth=2, width=3, glossy=0)
             for x in range(22, int(w - 14), 16)
         )
-        return scallops + shaded(
-            doc, rounded_rect(12, 4, w - 24, 24, 10), dark, depth=5, width=4
-        )
-    if kind == "rail":
-        rail = tube(f"M 14 33 L {num(w - 14)} 33", p.tint(p.STEEL, 0.5), 6, 11)
-        strip = shaded(doc, rounded_rect(6, 4, w - 12, 24, 3), p.STEEL_DARK, width=4)
-        return strip + rail
-    # wave: a strip whose lower edge ripples
-    pts = [(12, 4), (w - 12, 4)]
-    steps = 12
-    for i in range(steps + 1):
-        x = w - 12 - i * (w - 24) / steps
-        pts.append((x, 28 + (5 if i % 2 else 0)))
-    return shaded(doc, polygon(pts), p.shade(colour, 0.18), depth=5, width=4)
+        return scallops + shaded(doc, strip, p.shade(colour, 0.25), depth=5, width=4)
+    if kind == "rail":  # a towel rail in front of it
+        rail = tube(f"M 16 35 L {num(w - 16)} 35", p.tint(p.STEEL, 0.5), 6, 11)
+        return shaded(doc, strip, p.STEEL_DARK, width=4) + rail
+    # wave: a rippled band of a darker tone along its lower half
+    pts = [(6, 18)]
+    for i in range(13):
+        pts.append((6 + i * (w - 12) / 12, 17 + (5 if i % 2 else 0)))
+    pts += [(w - 6, 18), (w - 6, 34), (6, 34)]
+    band = flat(polygon(pts), p.PINK)
+    return shaded(doc, strip, p.shade(colour, 0.12), depth=5, width=4, inside=band)
 
 
 def burner(doc, kind, x):
@@ -222,8 +221,8 @@ FRONTS = {
 
 def stove(doc, n, w=340, h=130):
     """New stove n in a w x h frame: body, front, hob strip and its three burners."""
-    colour, corner, edge, burner_kind, front = STOVES[n]
-    body = rounded_rect(4, 22, w - 8, h - 26, corner)
+    colour, edge, burner_kind, front = STOVES[n]
+    body = rounded_rect(4, 22, w - 8, h - 26, 16)
     inside = FRONTS[front](doc, colour, w, h)
     out = [shaded(doc, body, colour, depth=12, inside=inside, width=4.5)]
     out.append(hob(doc, edge, colour, w))
