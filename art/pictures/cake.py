@@ -329,7 +329,9 @@ def garland_drawing(doc, n):
         return 40 + 78 * math.sqrt(max(0.0, 1 - t * t))
 
     if n == 1:
-        return swags(doc, [(x, y_at(x)) for x in range(10, 347, 56)], 1.0)
+        return swags(
+            doc, [(x, y_at(x)) for x in (14 + i * 328 / 6 for i in range(7))], 1.0
+        )
     pts = [(x, y_at(x)) for x in range(14, 345, 12)]
     if n == 4:
         return ribbon(doc, pts, (178, y_at(178)), 1.0)
