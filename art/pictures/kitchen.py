@@ -664,7 +664,7 @@ def flame():
     doc = Doc(32, 64)
     tongue = "M 16 2 C 22 12 29 22 28 32 C 27 40 22 44 16 44 C 10 44 5 40 4 32 C 3 22 10 12 16 2 Z"
     heart = "M 16 16 C 20 22 23 28 22 34 C 21 39 19 41 16 41 C 13 41 11 39 10 34 C 9 28 12 22 16 16 Z"
-    foot = "M 16 26 C 22 31 26 36 25 40 C 24 44 20 45 16 45 C 12 45 8 44 7 40 C 6 36 10 31 16 26 Z"
+    foot = "M 16 29 C 21 33 24 37 23 41 C 22 44 19 45 16 45 C 13 45 10 44 9 41 C 8 37 11 33 16 29 Z"
     glow = doc.linear([(0, p.RED, 0.9), (0.45, p.ORANGE, 1), (1, p.ORANGE, 1)])
     doc.add(el("path", d=tongue, fill=glow))
     doc.add(el("path", d=heart, fill=p.YELLOW))
@@ -687,25 +687,26 @@ def suds():
 
 
 # An endless gas flame: tongues that shrink as they rise only a little, so that their blue
-# feet stay on the burner, about 80 wide and 60 tall at scale 1 (a burner) and 56 x 42 at
-# 0.7 (the oven's fire, behind its dark glass). The system's scale shrinks all of it alike,
-# so the oven's fire can be no bigger than 0.7 of a burner's flame. Drawn over, not added: added light vanishes
-# on the white of the extinguisher's jet and the pale stove tops.
+# feet stay on the burner; on screen about 62 wide and 54 tall at scale 1 (a burner) and
+# 44 x 42 at 0.7 (the oven's fire, behind its dark glass). The system's scale shrinks all
+# of it alike, so the oven's fire can be no bigger than 0.7 of a burner's flame. Drawn
+# over, not added: added light vanishes on the white of the extinguisher's jet and the
+# pale stove tops.
 FLAME = {
     "texture": "particle_flame.png",
     "emitFor": -1.0,
     "capacity": 48,
     "rate": 70.0,
     "life": 0.5,
-    "lifeSpread": 0.12,
+    "lifeSpread": 0.15,
     "direction": 90.0,
-    "directionSpread": 6.0,
-    "speed": 40.0,
-    "speedSpread": 12.0,
-    "spawnSpread": [22.0, 1.5],
-    "sizeStart": 36.0,
-    "sizeStartSpread": 6.0,
-    "sizeEnd": 16.0,
+    "directionSpread": 8.0,
+    "speed": 45.0,
+    "speedSpread": 15.0,
+    "spawnSpread": [20.0, 2.0],
+    "sizeStart": 40.0,
+    "sizeStartSpread": 8.0,
+    "sizeEnd": 14.0,
     "colourStart": [1.0, 1.0, 1.0, 1.0],
     "colourEnd": [1.0, 0.8, 0.6, 0.0],
 }

@@ -111,23 +111,22 @@ def window_shape(kind):
 
 
 def door(doc, kind, colour):
-    """The door panel and its window."""
+    """The door panel and its window, the oven's racks seen through the glass."""
     frame = rounded_rect(60, 266, 408, 250, 28 if kind != "wide" else 10)
     out = [shaded(doc, frame, p.tint(colour, 0.22), depth=10, width=4.5)]
     glass = window_shape(kind)
-    if kind in ("oval", "crest"):
-        ring = GOLD if kind == "crest" else CHROME
-        rx, ry = (glass.width / 2 + 12, glass.height / 2 + 12)
-        cx, cy = glass.centre
-        rim = rounded_rect(
-            cx - rx, cy - ry, rx * 2, ry * 2, 48 if kind == "crest" else ry
-        )
-        out.append(shaded(doc, rim, ring, width=4))
-    out.append(shaded(doc, glass, GLASS, dark=GLASS_DARK, glossy=0.35, width=4))
-    for y in (420, 444):  # the oven's racks seen through the glass
-        out.append(
-            line([(glass.box[0] + 14, y), (glass.box[2] - 14, y)], 3, GLASS_DARK)
-        )
+    cx, cy = glass.centre
+    rx, ry = glass.width / 2 + 12, glass.height / 2 + 12
+    if kind == "oval":
+        out.append(shaded(doc, ellipse(cx, cy, rx, ry), CHROME, width=4))
+    if kind == "crest":
+        rim = rounded_rect(cx - rx, cy - ry, rx * 2, ry * 2, 48)
+        out.append(shaded(doc, rim, GOLD, width=4))
+    x0, x1 = glass.box[0], glass.box[2]
+    racks = "".join(line([(x0, y), (x1, y)], 3, GLASS_DARK) for y in (420, 444))
+    out.append(
+        shaded(doc, glass, GLASS, dark=GLASS_DARK, glossy=0.35, width=4, inside=racks)
+    )
     return group(*out)
 
 
