@@ -321,18 +321,23 @@ def stove_thumb(n):
 
 
 def stove_icon():
+    """phase3_stove.png: the red stove of the choices, lit."""
     doc = Doc(110, 80)
-    doc.add(group(stove_drawing(doc, p.RED), transform="translate(4 12) scale(0.3)"))
+    doc.add(
+        group(stoves.stove(doc, 1, 340, 170), transform="translate(4 26) scale(0.3)")
+    )
     for bx in (24, 57, 89):
         doc.add(
             el(
                 "path",
-                d=f"M {bx} 14 C {bx - 6} 6 {bx + 4} 2 {bx} -4 C {bx + 8} 4 {bx + 6} 10 {bx} 14 Z",
+                d=f"M {bx} 28 C {bx - 10} 27 {bx - 8} 14 {bx} 5 C {bx + 8} 14 {bx + 10} 27 {bx} 28 Z",
                 fill=p.ORANGE,
                 stroke=p.OUTLINE,
                 stroke_width="2",
             )
         )
+        doc.add(flat(ellipse(bx, 21, 3, 4), p.YELLOW))
+        doc.add(flat(ellipse(bx, 26, 5, 2.5), p.SKY))
     return doc
 
 
