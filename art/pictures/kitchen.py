@@ -692,8 +692,8 @@ def suds():
 
 
 # An endless gas flame: tongues that shrink as they rise only a little, so that their blue
-# feet stay on the burner; on screen about 62 wide and 54 tall at scale 1 (a burner) and
-# 44 x 42 at 0.7 (the oven's fire, behind its dark glass). The system's scale shrinks all
+# feet stay on the burner; on screen about 72 wide and 52 tall at scale 1 (a burner) and
+# 48 x 40 at 0.7 (the oven's fire, behind its dark glass). The system's scale shrinks all
 # of it alike, so the oven's fire can be no bigger than 0.7 of a burner's flame. Drawn
 # over, not added: added light vanishes on the white of the extinguisher's jet and the
 # pale stove tops.
@@ -708,10 +708,11 @@ FLAME = {
     "directionSpread": 8.0,
     "speed": 45.0,
     "speedSpread": 15.0,
-    "spawnSpread": [20.0, 2.0],
-    "sizeStart": 40.0,
+    "spawnSpread": [23.0, 2.0],
+    "sizeStart": 42.0,
     "sizeStartSpread": 8.0,
     "sizeEnd": 14.0,
+    "spinSpread": 9.0,
     "colourStart": [1.0, 1.0, 1.0, 1.0],
     "colourEnd": [1.0, 0.8, 0.6, 0.0],
 }
