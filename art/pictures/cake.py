@@ -26,6 +26,7 @@ from pictures import decor
 CW, CH = 348, 257
 TOP_Y, TOP_RY = 40, 40  # svg y of the top ellipse's centre, its radius
 BASE_Y, BASE_RY = 202, 55
+SPONGE = "#f3c77a"
 
 
 def cake_outline():
@@ -133,7 +134,7 @@ def iced(doc, colour, crisp=True):
 def plain_cake():
     """Ph5_cake_main.png: a plain round sponge, jam and cream between its layers."""
     doc = Doc(CW, CH)
-    sponge = "#f3c77a"
+    sponge = SPONGE
     body = doc.linear(
         [(0, p.tint(sponge, 0.1)), (0.6, sponge), (1, p.shade(sponge, 0.2))],
         x1=0,
@@ -196,10 +197,24 @@ def plain_cake():
     return doc
 
 
+# The scene draws a fill 1.02 times its size from the corner of a 354 x 262 canvas centred
+# on the cake, 3 px left of and below the cake's corner: drawn 1/1.02 the size and moved by
+# those 3 px, the icing lands on the plain cake's outline (x 216..564, y 297..553).
+FILL_SCALE = 1.02
+FILL_SHIFT = (3, 3)  # screen px from the canvas's lower-left corner to the cake's
+
+
 def paint_fill(colour):
     """P5_Tool_1_use_n.png: the cake iced in one colour, the plain cake's outline, hard alpha."""
     doc = Doc(CW, CH)
-    doc.add(iced(doc, colour))
+    k = 1 / FILL_SCALE
+    dx, dy = FILL_SHIFT[0] * k, CH - CH * k - FILL_SHIFT[1] * k
+    doc.add(
+        group(
+            iced(doc, colour),
+            transform=f"translate({num(dx)} {num(dy)}) scale({k:.5f})",
+        )
+    )
     return doc
 
 
@@ -313,62 +328,94 @@ def garland_drawing(doc, n):
         t = (x - 178) / 172
         return 40 + 78 * math.sqrt(max(0.0, 1 - t * t))
 
-    xs = list(range(14, 345, 12))
+    if n == 1:
+        return swags(
+            doc, [(x, y_at(x)) for x in (14 + i * 328 / 6 for i in range(7))], 1.0
+        )
+    pts = [(x, y_at(x)) for x in range(14, 345, 12)]
+    if n == 4:
+        return ribbon(doc, pts, (178, y_at(178)), 1.0)
+    bits = [(x, y_at(x)) for x in range(22, 340, 34)]
+    return beads(doc, n, pts, bits, 1.0)
+
+
+def swags(doc, knots, s):
+    """Icing swags hung between pink pearls at the knots."""
     out = []
-    if n == 1:  # icing swags
-        for x0 in range(10, 342, 56):
-            x1 = min(x0 + 56, 346)
-            mid = (x0 + x1) / 2
-            d = f"M {x0} {num(y_at(x0))} Q {num(mid)} {num(y_at(mid) + 30)} {x1} {num(y_at(x1))}"
-            out.append(tube(d, p.WHITE, 9, 14))
-            out.append(shaded(doc, circle(x0, y_at(x0), 8), p.PINK, width=3))
-    elif n == 4:  # ribbon and bow
-        pts = [(x, y_at(x)) for x in xs]
-        out.append(line(pts, 20, p.OUTLINE, smooth_it=True))
-        out.append(line(pts, 14, p.RED, smooth_it=True))
-        out.append(line(pts, 3, p.tint(p.RED, 0.5), smooth_it=True))
-        cy = y_at(178)
-        for side in (-1, 1):
-            loop = smooth(
-                [(178, cy), (178 + side * 34, cy - 24), (178 + side * 40, cy + 6)],
-                tension=0.9,
-            )
-            out.append(shaded(doc, loop, p.RED, width=3.5))
-        out.append(shaded(doc, circle(178, cy, 9), p.shade(p.RED, 0.1), width=3.5))
-    else:
-        pts = [(x, y_at(x)) for x in xs]
-        out.append(line(pts, 5, p.tint(p.LEAF, 0.2), smooth_it=True))
-        for i, x in enumerate(range(22, 340, 34)):
-            y = y_at(x)
-            if n == 2:  # sugar flowers
-                petals = [
-                    shaded(
-                        doc,
-                        circle(x + 9 * math.cos(a), y + 9 * math.sin(a), 7),
-                        [p.PINK, p.WHITE, p.YELLOW][i % 3],
-                        width=2.5,
-                        glossy=0,
-                    )
-                    for a in (k * 2 * math.pi / 5 for k in range(5))
-                ]
-                out.append(
-                    group(
-                        *petals,
-                        shaded(doc, circle(x, y, 5), p.ORANGE, width=2, glossy=0),
-                    )
-                )
-            elif n == 3:
-                out.append(decor.heart_bit(doc, x, y, 10, [p.RED, p.PINK][i % 2]))
-            else:  # candy stars
-                out.append(
-                    shaded(
-                        doc,
-                        star_shape(x, y, 13, inner=0.5, roundness=0.3, rotate=i * 12),
-                        [p.YELLOW, p.SKY, p.PINK, p.GREEN][i % 4],
-                        width=2.5,
-                    )
-                )
+    for (x0, y0), (x1, y1) in zip(knots, knots[1:]):
+        mid = ((x0 + x1) / 2, (y0 + y1) / 2 + 30 * s)
+        d = f"M {num(x0)} {num(y0)} Q {num(mid[0])} {num(mid[1])} {num(x1)} {num(y1)}"
+        out.append(tube(d, p.WHITE, 9 * s, 14 * s))
+    for x, y in knots:
+        out.append(shaded(doc, circle(x, y, 8 * s), p.PINK, width=3))
     return group(*out)
+
+
+def ribbon(doc, pts, knot, s):
+    """A red ribbon along the points with a bow tied at the knot."""
+    out = [
+        line(pts, 20 * s, p.OUTLINE, smooth_it=True),
+        line(pts, 14 * s, p.RED, smooth_it=True),
+        line(pts, 3 * s, p.tint(p.RED, 0.5), smooth_it=True),
+    ]
+    cx, cy = knot
+    for side in (-1, 1):
+        loop = smooth(
+            [
+                (cx, cy),
+                (cx + side * 34 * s, cy - 24 * s),
+                (cx + side * 40 * s, cy + 6 * s),
+            ],
+            tension=0.9,
+        )
+        out.append(shaded(doc, loop, p.RED, width=3.5))
+    out.append(shaded(doc, circle(cx, cy, 9 * s), p.shade(p.RED, 0.1), width=3.5))
+    return group(*out)
+
+
+def beads(doc, n, pts, bits, s):
+    """A green string along the points with sugar flowers, hearts or candy stars on it."""
+    out = [line(pts, 5 * s, p.tint(p.LEAF, 0.2), smooth_it=True)]
+    for i, (x, y) in enumerate(bits):
+        if n == 2:
+            out.append(sugar_flower(doc, x, y, s, [p.PINK, p.WHITE, p.YELLOW][i % 3]))
+        elif n == 3:
+            out.append(decor.heart_bit(doc, x, y, 10 * s, [p.RED, p.PINK][i % 2]))
+        else:
+            colour = [p.YELLOW, p.SKY, p.PINK, p.GREEN][i % 4]
+            tip = star_shape(x, y, 13 * s, inner=0.5, roundness=0.3, rotate=i * 12)
+            out.append(shaded(doc, tip, colour, width=2.5))
+    return group(*out)
+
+
+def sugar_flower(doc, x, y, s, colour):
+    petals = [
+        shaded(
+            doc,
+            circle(x + 9 * s * math.cos(a), y + 9 * s * math.sin(a), 7 * s),
+            colour,
+            width=2.5,
+            glossy=0,
+        )
+        for a in (k * 2 * math.pi / 5 for k in range(5))
+    ]
+    return group(*petals, shaded(doc, circle(x, y, 5 * s), p.ORANGE, width=2, glossy=0))
+
+
+def garland_sample(doc, n):
+    """A short length of garland n, big, sagging across a button's face."""
+    s = 1.7
+
+    def y_at(x):
+        return 6 + 16 * (1 - (x / 44) ** 2)
+
+    if n == 1:
+        return swags(doc, [(x, y_at(x) - 14) for x in (-40, 0, 40)], s * 0.8)
+    pts = [(x, y_at(x)) for x in range(-48, 49, 8)]
+    if n == 4:
+        return ribbon(doc, pts, (0, y_at(0) - 4), s * 0.75)
+    bits = [(x, y_at(x)) for x in (-30, 0, 30)]
+    return beads(doc, n, pts, bits, s * (0.75 if n == 2 else 1))
 
 
 def choice_button(doc, colour, drawing):
@@ -421,14 +468,16 @@ def pattern_button(c, m):
 
 
 def topper_button(n):
+    """A cake's edge, big, with a length of the garland hanging on its front."""
     doc = Doc(120, 120)
-    drum = path("M -34 -14 L 34 -14 L 34 16 A 34 10 0 0 1 -34 16 Z", (-34, -14, 34, 26))
+    drum = path("M -46 -30 L 46 -30 L 46 30 L -46 30 Z", (-46, -30, 46, 30))
     cake = group(
-        shaded(doc, drum, p.CREAM, width=3),
-        shaded(doc, ellipse(0, -14, 34, 10), p.tint(p.CREAM, 0.4), width=3, glossy=0),
+        shaded(doc, drum, p.tint(SPONGE, 0.2), width=0, glossy=0),
+        shaded(doc, ellipse(0, -30, 60, 14), p.tint(SPONGE, 0.5), width=3, glossy=0),
     )
+    face = circle(0, 0, 46)
     drawing = group(
-        cake, group(garland_drawing(doc, n), transform="translate(-37 -22) scale(0.21)")
+        group(cake, garland_sample(doc, n), clip_path=doc.clip(face.d)),
     )
     return choice_button(doc, p.tint(p.ORANGE, 0.45), drawing)
 

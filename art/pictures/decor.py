@@ -5,7 +5,16 @@ import math
 import random
 
 from kit import palette as p
-from kit.shapes import circle, ellipse, line, polygon, rounded_rect, shaded, smooth
+from kit.shapes import (
+    circle,
+    ellipse,
+    line,
+    path,
+    polygon,
+    rounded_rect,
+    shaded,
+    smooth,
+)
 from kit.shapes import star as star_shape
 from kit.svg import el, group, num
 from pictures import props
@@ -111,61 +120,136 @@ def olive(doc, cx, cy, s):
 
 
 def pepperoni(doc, cx, cy, s):
-    dots = "".join(
+    """A slice of salami: a dark casing ring, deep red meat and pale flecks of fat."""
+    flecks = "".join(
         el(
-            "circle",
-            cx=num(cx + dx * s),
-            cy=num(cy + dy * s),
-            r=num(s * 0.1),
-            fill=p.shade(p.RED, 0.35),
+            "path",
+            d=blob(cx + dx * s, cy + dy * s, s * r, s * r * 0.7, n=6, seed=i).d,
+            fill="#ffc7bf",
         )
-        for dx, dy in ((-0.4, -0.2), (0.3, -0.35), (0.1, 0.3), (-0.2, 0.45), (0.5, 0.2))
-    )
+        for i, (dx, dy, r) in enumerate(
+            ((-0.35, -0.25, 0.16), (0.3, -0.3, 0.12), (0.05, 0.25, 0.18), (-0.4, 0.3, 0.1),
+             (0.45, 0.2, 0.13), (0, -0.05, 0.08))
+        )
+    )  # fmt: skip
+    meat = el("path", d=ellipse(cx, cy, s * 0.84, s * 0.7).d, fill="#c8382f")
     return shaded(
         doc,
         ellipse(cx, cy, s, s * 0.85),
-        "#d8443c",
-        dark="#a8302b",
+        "#8f2a25",
+        dark="#74211d",
         width=W,
-        inside=dots,
+        inside=meat + flecks,
     )
 
 
 def ham(doc, cx, cy, s):
-    piece = blob(cx, cy, s, s * 0.72, n=7, wobble=0.15, seed=9, turn=10)
+    """A slice of ham: pink with a creamy rind of fat round its top edge."""
+    piece = blob(cx, cy, s, s * 0.72, n=7, wobble=0.12, seed=9, turn=10)
+    lean = el(
+        "path",
+        d=blob(
+            cx + s * 0.04,
+            cy + s * 0.14,
+            s * 0.86,
+            s * 0.56,
+            n=7,
+            wobble=0.1,
+            seed=9,
+            turn=10,
+        ).d,
+        fill="#ff9aa2",
+    )
+    marbling = line(
+        [
+            (cx - s * 0.5, cy + s * 0.1),
+            (cx, cy + s * 0.25),
+            (cx + s * 0.45, cy + s * 0.05),
+        ],
+        s * 0.08,
+        "#ffc9cd",
+        smooth_it=True,
+    )
     return shaded(
-        doc,
-        piece,
-        "#ffa3a8",
-        dark="#e27d86",
-        width=W,
-        inside=el(
-            "path", d=blob(cx + s * 0.1, cy, s * 0.5, s * 0.3, seed=2).d, fill="#ffd0d3"
+        doc, piece, "#fff0dc", dark="#f2cfa8", width=W, inside=lean + marbling
+    )
+
+
+def ham_leg(doc, cx, cy, s):
+    """Meat on the bone, the sign for "meat": a round joint and a white bone with knobs."""
+    bone = group(
+        line(
+            [(cx + s * 0.3, cy - s * 0.3), (cx + s * 1.1, cy - s * 1.0)],
+            s * 0.5,
+            p.OUTLINE,
+        ),
+        line(
+            [(cx + s * 0.3, cy - s * 0.3), (cx + s * 1.1, cy - s * 1.0)],
+            s * 0.5 - W * 2,
+            p.WHITE,
+        ),
+        shaded(
+            doc,
+            circle(cx + s * 1.05, cy - s * 1.25, s * 0.22),
+            p.WHITE,
+            width=W,
+            glossy=0,
+        ),
+        shaded(
+            doc,
+            circle(cx + s * 1.3, cy - s * 0.95, s * 0.22),
+            p.WHITE,
+            width=W,
+            glossy=0,
         ),
     )
+    joint = blob(
+        cx - s * 0.1,
+        cy + s * 0.1,
+        s * 0.85,
+        s * 0.72,
+        n=8,
+        wobble=0.08,
+        seed=3,
+        turn=-35,
+    )
+    return group(bone, shaded(doc, joint, "#d9735a", dark="#b45640", width=W))
 
 
 def pineapple(doc, cx, cy, s):
-    wedge = polygon(
-        [
-            (cx - s, cy + s * 0.6),
-            (cx + s, cy + s * 0.6),
-            (cx + s * 0.55, cy - s * 0.7),
-            (cx - s * 0.55, cy - s * 0.7),
-        ]
-    )
-    lines = "".join(
+    """A pineapple ring: yellow flesh with fibres round a hole, a thin rind round it."""
+    rx, ry, hole = s, s * 0.85, s * 0.3
+    ring = ellipse(cx, cy, rx, ry)
+    centre = ellipse(cx, cy, hole, hole * 0.85)
+    shape = path(ring.d + " " + centre.d, ring.box)
+    fibres = "".join(
         line(
             [
-                (cx - s + i * s * 0.5, cy + s * 0.6),
-                (cx - s * 0.55 + i * s * 0.28, cy - s * 0.7),
+                (cx + hole * 1.3 * math.cos(a), cy + hole * 1.1 * math.sin(a)),
+                (cx + rx * 0.75 * math.cos(a), cy + ry * 0.75 * math.sin(a)),
             ],
             2,
-            p.shade(p.YELLOW, 0.2),
+            p.shade(p.YELLOW, 0.15),
         )
-        for i in range(1, 4)
+        for a in (math.radians(d) for d in range(0, 360, 30))
     )
-    return shaded(doc, wedge, p.YELLOW, width=W, inside=lines)
+    rind = el(
+        "path",
+        d=ellipse(cx, cy, rx * 0.94, ry * 0.93).d,
+        fill="none",
+        stroke="#e0902e",
+        stroke_width=num(s * 0.14),
+    )
+    body = shaded(doc, shape, "#ffd84a", width=0, inside=fibres + rind)
+    edge = el(
+        "path",
+        d=shape.d,
+        fill="none",
+        stroke=p.OUTLINE,
+        stroke_width=num(W),
+        stroke_linejoin="round",
+    )
+    return group(body, edge, fill_rule="evenodd")
 
 
 def prawn(doc, cx, cy, s):
@@ -324,20 +408,19 @@ def chilli(doc, cx, cy, s, turn=0):
     )
 
 
-def drizzle(colour, dark):
-    def draw(doc, cx, cy, s, turn=0):
-        pts = [
-            (cx - s * 1.6 + i * s * 0.4, cy + (s * 0.35 if i % 2 else -s * 0.35))
-            for i in range(9)
-        ]
-        return group(
-            line(pts, s * 0.42, dark, smooth_it=True),
-            line(pts, s * 0.3, colour, smooth_it=True),
-            line(pts[:3], s * 0.08, p.WHITE, smooth_it=True, opacity="0.6"),
-            transform=f"rotate({turn} {num(cx)} {num(cy)})",
-        )
-
-    return draw
+def zigzag(cx, cy, rx, ry, passes, width, colour, dark):
+    """Sauce squeezed over a pizza: one thin trail running back and forth across an
+    ellipse, its turns rounded."""
+    pts = []
+    for i in range(passes + 1):
+        x = cx - rx * 0.9 + rx * 1.8 * i / passes
+        reach = ry * math.sqrt(max(0.0, 1 - ((x - cx) / rx) ** 2))
+        pts.append((x, cy + (reach if i % 2 else -reach) * 0.9))
+    return group(
+        line(pts, width * 1.6, dark, smooth_it=False),
+        line(pts, width, colour, smooth_it=False),
+        line(pts, width * 0.3, p.WHITE, smooth_it=False, opacity="0.5"),
+    )
 
 
 def grated(doc, cx, cy, s, turn=0):
@@ -374,15 +457,17 @@ def diced(doc, cx, cy, s, turn=0):
     )
 
 
+# the five sauces: tomato, mustard, mayonnaise, pesto, barbecue
+SAUCES = [
+    (p.RED, p.shade(p.RED, 0.3)),
+    (p.YELLOW, p.shade(p.YELLOW, 0.3)),
+    ("#fff8e6", "#e8d9b5"),
+    ("#5c9c3a", "#3f7327"),
+    ("#8a3b22", "#5e2614"),
+]
+
 GARNISH = {
     3: [(basil, 18), (rocket, 20), (oregano, 12), (parsley, 14), (chilli, 10)],
-    4: [
-        (drizzle(p.RED, p.shade(p.RED, 0.3)), 14),
-        (drizzle(p.YELLOW, p.shade(p.YELLOW, 0.3)), 14),
-        (drizzle("#fff8e6", "#e8d9b5"), 14),
-        (drizzle("#5c9c3a", "#3f7327"), 14),
-        (drizzle("#8a3b22", "#5e2614"), 14),
-    ],
     5: [
         (grated, 14),
         (kernel(p.YELLOW), 16),
@@ -603,7 +688,9 @@ def pizza_category_icon(doc, k, cx, cy):
             tomato_slice(doc, cx - 18, cy + 2, 20), mushroom_slice(doc, cx + 22, cy, 18)
         )
     if k == 2:
-        return group(pepperoni(doc, cx - 16, cy + 4, 20), ham(doc, cx + 20, cy - 2, 18))
+        return group(
+            ham_leg(doc, cx + 13, cy + 3, 19), pepperoni(doc, cx - 18, cy + 4, 19)
+        )
     if k == 3:
         return group(
             basil(doc, cx - 14, cy, 20, -20), basil(doc, cx + 14, cy + 4, 18, 30)
@@ -630,7 +717,7 @@ def pizza_category_icon(doc, k, cx, cy):
                 width=2.5,
                 glossy=0,
             ),
-            drizzle(p.YELLOW, p.shade(p.YELLOW, 0.3))(doc, cx + 34, cy + 18, 7, 0),
+            zigzag(cx + 32, cy + 14, 16, 12, 4, 3.5, *SAUCES[0]),
         )
     return group(
         *(

@@ -9,13 +9,14 @@ import random
 
 from kit import palette as p
 from kit.export import Text
-from kit.rooms import rect, tiles, wall, wood_floor
+from kit.rooms import rect, shelf, sky_window, tiles, wall, wood_floor
 from kit.shadow import ground
 from kit.shapes import (
     circle,
     cream_card,
     ellipse,
     flat,
+    line,
     rounded_rect,
     shaded,
     smooth,
@@ -23,9 +24,9 @@ from kit.shapes import (
 )
 from kit.svg import Doc, el, group, num
 from pictures import cleaning_kit as ck
+from pictures import stoves
 from pictures.particles import plist
 
-STOVES = {1: p.RED, 2: p.BLUE, 3: p.GREEN, 4: p.STEEL, 5: p.YELLOW}
 MUD = "#8a6447"
 
 
@@ -35,27 +36,21 @@ def background():
     doc = Doc(768, 1024)
     doc.add(wall(doc, 0, 0, 768, 500, base=p.CREAM))
     doc.add(tiles(doc, 0, 330, 768, 160, size=46, colour=p.TEAL, seed=9))
-    doc.add(flat(rounded_rect(250, 120, 270, 150, 20), p.tint(p.SKY, 0.55)))
-    doc.add(flat(rounded_rect(262, 132, 246, 126, 14), p.tint(p.SKY, 0.25)))
-    doc.add(rect(383, 132, 6, 126, p.tint(p.SKY, 0.6)))
-    for x in (560, 620, 680):
-        doc.add(
-            flat(
-                rounded_rect(x, 250, 40, 56, 10),
-                p.tint(p.PINK if x == 620 else p.YELLOW, 0.4),
-            )
-        )
-    doc.add(rect(540, 306, 180, 12, p.tint(p.WOOD, 0.2), rx="6"))
+    doc.add(sky_window(doc, 282, 112, 206, 150, seed=3))
+    doc.add(shelf(548, 232, 160, jars=(p.PINK, p.YELLOW, p.SKY)))
+    doc.add(hanging_pans(566, 340))
+    doc.add(room_pot(648, 489, 58, p.TEAL))
     doc.add(rect(0, 489, 768, 30, p.tint(p.WOOD, 0.55), rx="6"))
     doc.add(rect(0, 513, 768, 8, p.tint(p.WOOD, 0.1)))
     front = doc.linear([(0, p.tint(p.WOOD, 0.45)), (1, p.tint(p.WOOD, 0.2))])
     doc.add(rect(0, 519, 768, 187, front))
-    for i in range(6):
+    for i in (0, 1, 4, 5):
         x = 14 + i * 126
         doc.add(rect(x, 532, 112, 160, p.tint(p.WOOD, 0.55), rx="12"))
         doc.add(
             el("circle", cx=num(x + 96), cy="590", r="6", fill=p.tint(p.WOOD, 0.05))
         )
+    doc.add(room_oven(268, 532, 234, 160))
     doc.add(wood_floor(doc, 0, 706, 768, 318, plank=70, seed=4))
     # the wall socket the wire plugs into (the right panel covers it while it is out)
     doc.add(flat(rounded_rect(686, 420, 44, 46, 10), p.WHITE))
@@ -63,6 +58,61 @@ def background():
     doc.add(flat(circle(716, 443, 4), p.tint(p.OUTLINE, 0.4)))
     doc.add(ground(doc, 430, 720, 220, 16, 0.12))
     return doc
+
+
+def room_pot(cx, base, w, colour):
+    """A pale stock pot standing on the worktop at y `base`, lid and handles on."""
+    h = w * 0.7
+    body = p.tint(colour, 0.45)
+    return group(
+        flat(
+            rounded_rect(cx - w * 0.62, base - h * 0.78, w * 1.24, 12, 6),
+            p.tint(colour, 0.2),
+        ),
+        flat(rounded_rect(cx - w / 2, base - h, w, h, w * 0.16), body),
+        flat(
+            rounded_rect(cx - w * 0.4, base - h * 0.62, w * 0.8, h * 0.3, 8),
+            p.tint(colour, 0.6),
+        ),
+        flat(ellipse(cx, base - h, w * 0.56, 9), p.tint(colour, 0.25)),
+        flat(circle(cx, base - h - 12, 7), p.tint(p.ORANGE, 0.35)),
+        flat(
+            rounded_rect(cx - w * 0.36, base - h * 0.9, 8, h * 0.6, 4),
+            p.WHITE,
+            opacity="0.5",
+        ),
+    )
+
+
+def hanging_pans(x, y):
+    """A rail on the tiles with a frying pan, a ladle and a saucepan hanging from hooks."""
+    steel = p.tint(p.STEEL, 0.35)
+    out = [rect(x, y - 5, 124, 10, p.tint(p.WOOD, 0.15), rx="5")]
+    for hx in (x + 22, x + 62, x + 100):
+        out.append(line([(hx, y), (hx, y + 12)], 3, p.tint(p.OUTLINE, 0.45)))
+    # the frying pan, its handle up
+    out.append(flat(rounded_rect(x + 17, y + 10, 10, 26, 5), p.tint(p.OUTLINE, 0.5)))
+    out.append(flat(circle(x + 22, y + 54, 20), p.tint(p.RED, 0.45)))
+    out.append(flat(circle(x + 22, y + 54, 13), p.tint(p.RED, 0.25)))
+    # the ladle
+    out.append(flat(rounded_rect(x + 59, y + 10, 6, 38, 3), steel))
+    out.append(flat(ellipse(x + 62, y + 52, 11, 9), steel))
+    # the saucepan
+    out.append(flat(rounded_rect(x + 96, y + 10, 8, 20, 4), p.tint(p.OUTLINE, 0.5)))
+    out.append(flat(rounded_rect(x + 84, y + 28, 32, 30, 8), p.tint(p.ORANGE, 0.45)))
+    out.append(flat(rounded_rect(x + 80, y + 26, 40, 7, 3), p.tint(p.ORANGE, 0.25)))
+    return group(*out)
+
+
+def room_oven(x, y, w, h):
+    """The oven built in under the stove: a pale door with a window and a handle."""
+    return group(
+        rect(x, y, w, h, p.tint(p.STEEL, 0.55), rx="12"),
+        rect(x + 12, y + 10, w - 24, 12, p.tint(p.STEEL, 0.3), rx="6"),
+        rect(x + 28, y + 40, w - 56, h - 62, p.tint("#4b5b7a", 0.45), rx="14"),
+        rect(x + 40, y + 50, 40, 8, p.WHITE, rx="4", opacity="0.5"),
+        rect(x, y + h - 14, w, 14, p.tint(p.STEEL, 0.35), rx="6"),
+    )
 
 
 def tool_panel():
@@ -245,7 +295,7 @@ def stove_drawing(doc, colour, x=0, y=0, w=340, h=130, broken=False):
 
 def stove(n):
     doc = Doc(340, 130)
-    doc.add(stove_drawing(doc, STOVES[n]))
+    doc.add(stoves.stove(doc, n))
     return doc
 
 
@@ -263,25 +313,31 @@ def broken_stove():
 def stove_thumb(n):
     doc = Doc(88, 80)
     doc.add(cream_card(doc, rounded_rect(4, 4, 80, 72, 16), 5, 0.35, 3))
+    # drawn taller than in the room, so that its front reads at this size
     doc.add(
-        group(stove_drawing(doc, STOVES[n]), transform="translate(8 24) scale(0.212)")
+        group(stoves.stove(doc, n, 340, 200), transform="translate(5 16) scale(0.23)")
     )
     return doc
 
 
 def stove_icon():
+    """phase3_stove.png: the red stove of the choices, lit."""
     doc = Doc(110, 80)
-    doc.add(group(stove_drawing(doc, p.RED), transform="translate(4 12) scale(0.3)"))
+    doc.add(
+        group(stoves.stove(doc, 1, 340, 170), transform="translate(4 26) scale(0.3)")
+    )
     for bx in (24, 57, 89):
         doc.add(
             el(
                 "path",
-                d=f"M {bx} 14 C {bx - 6} 6 {bx + 4} 2 {bx} -4 C {bx + 8} 4 {bx + 6} 10 {bx} 14 Z",
+                d=f"M {bx} 28 C {bx - 10} 27 {bx - 8} 14 {bx} 5 C {bx + 8} 14 {bx + 10} 27 {bx} 28 Z",
                 fill=p.ORANGE,
                 stroke=p.OUTLINE,
                 stroke_width="2",
             )
         )
+        doc.add(flat(ellipse(bx, 21, 3, 4), p.YELLOW))
+        doc.add(flat(ellipse(bx, 26, 5, 2.5), p.SKY))
     return doc
 
 
@@ -556,27 +612,42 @@ PICTOS = {
             transform="translate(-26 -10) scale(0.155)",
         ),
         lambda d: group(
-            stove_drawing(d, p.RED), transform="translate(-26 -10) scale(0.155)"
+            stoves.stove(d, 1), transform="translate(-26 -10) scale(0.155)"
         ),
     ),
-    5: (
-        lambda d: group(
-            flat(rounded_rect(-10, -26, 20, 52, 6), p.RED),
-            el(
-                "path",
-                d="M -2 -4 L 6 -10 L 0 4 L 8 0",
-                stroke=p.YELLOW,
-                stroke_width="4",
-                fill="none",
-            ),
-        ),
-        lambda d: group(wire_icon_small(d)),
-    ),
+    5: (lambda d: wire_coil_small(d), lambda d: cut_wire(d)),
 }
 
 
-def wire_icon_small(doc):
-    return group(tube("M -24 6 C -10 -10 10 16 24 -2", p.RED, 5, 10))
+def wire_coil_small(doc):
+    """The wire tool as on the shelf, about 56 across, centred on the origin."""
+    return group(wire_coil(doc), transform="translate(-29 -26) scale(0.6)")
+
+
+def cut_wire(doc):
+    """What the wire tool mends: a red cable cut in two, sparking in the gap."""
+    ends = tube("M -28 10 C -20 2 -14 2 -8 4", p.RED, 6, 11) + tube(
+        "M 8 -2 C 14 -6 20 -8 28 -4", p.RED, 6, 11
+    )
+    return ends + spark(0, -6, 13)
+
+
+def spark(cx, cy, r):
+    """A four-pointed yellow spark."""
+    k = r / 3
+    d = (
+        f"M {num(cx)} {num(cy - r)} L {num(cx + k)} {num(cy - k)} L {num(cx + r)} {num(cy)} "
+        f"L {num(cx + k)} {num(cy + k)} L {num(cx)} {num(cy + r)} L {num(cx - k)} {num(cy + k)} "
+        f"L {num(cx - r)} {num(cy)} L {num(cx - k)} {num(cy - k)} Z"
+    )
+    return el(
+        "path",
+        d=d,
+        fill=p.YELLOW,
+        stroke=p.OUTLINE,
+        stroke_width="2.5",
+        stroke_linejoin="round",
+    )
 
 
 def board():
@@ -593,15 +664,17 @@ def thumb():
 
 
 def flame():
-    doc = Doc(40, 48)
-    fill = doc.radial([(0, p.YELLOW, 1), (0.55, p.ORANGE, 0.9), (1, p.RED, 0)], cy=0.6)
-    doc.add(
-        el(
-            "path",
-            d="M 20 2 C 30 16 38 26 34 36 C 30 46 10 46 6 36 C 2 26 12 16 20 2 Z",
-            fill=fill,
-        )
-    )
+    """One tongue of a gas flame: a blue foot, a yellow heart and an orange tip, in the
+    upper two thirds; the lower third is clear, so that the foot sits on the emitter."""
+    doc = Doc(32, 64)
+    tongue = "M 16 2 C 22 12 29 22 28 32 C 27 40 22 44 16 44 C 10 44 5 40 4 32 C 3 22 10 12 16 2 Z"
+    heart = "M 16 16 C 20 22 23 28 22 34 C 21 39 19 41 16 41 C 13 41 11 39 10 34 C 9 28 12 22 16 16 Z"
+    foot = "M 16 29 C 21 33 24 37 23 41 C 22 44 19 45 16 45 C 13 45 10 44 9 41 C 8 37 11 33 16 29 Z"
+    glow = doc.linear([(0, p.RED, 0.9), (0.45, p.ORANGE, 1), (1, p.ORANGE, 1)])
+    doc.add(el("path", d=tongue, fill=glow))
+    doc.add(el("path", d=heart, fill=p.YELLOW))
+    doc.add(el("path", d=foot, fill=p.SKY))
+    doc.add(el("ellipse", cx="16", cy="41", rx="4", ry="2.5", fill=p.tint(p.SKY, 0.6)))
     return doc
 
 
@@ -618,25 +691,30 @@ def suds():
     return doc
 
 
-# An endless rising flame about 90 wide at scale 1. Drawn over, not added: added light
-# vanishes on the white of the extinguisher's jet and the pale stove tops.
+# An endless gas flame: tongues that shrink as they rise only a little, so that their blue
+# feet stay on the burner; on screen about 72 wide and 52 tall at scale 1 (a burner) and
+# 48 x 40 at 0.7 (the oven's fire, behind its dark glass). The system's scale shrinks all
+# of it alike, so the oven's fire can be no bigger than 0.7 of a burner's flame. Drawn
+# over, not added: added light vanishes on the white of the extinguisher's jet and the
+# pale stove tops.
 FLAME = {
     "texture": "particle_flame.png",
     "emitFor": -1.0,
-    "capacity": 64,
-    "rate": 80.0,
-    "life": 0.75,
+    "capacity": 48,
+    "rate": 70.0,
+    "life": 0.5,
     "lifeSpread": 0.15,
     "direction": 90.0,
-    "directionSpread": 10.0,
-    "speed": 85.0,
-    "speedSpread": 20.0,
-    "spawnSpread": [32.0, 3.0],
-    "sizeStart": 50.0,
-    "sizeStartSpread": 6.0,
+    "directionSpread": 8.0,
+    "speed": 45.0,
+    "speedSpread": 15.0,
+    "spawnSpread": [23.0, 2.0],
+    "sizeStart": 42.0,
+    "sizeStartSpread": 8.0,
     "sizeEnd": 14.0,
+    "spinSpread": 9.0,
     "colourStart": [1.0, 1.0, 1.0, 1.0],
-    "colourEnd": [1.0, 0.55, 0.35, 0.0],
+    "colourEnd": [1.0, 0.8, 0.6, 0.0],
 }
 # A 0.5 s puff of dust and suds round the mop.
 DUST = {
@@ -671,7 +749,7 @@ def pictures():
         "fire (2).plist": lambda: Text(plist(FLAME)),
         "DustCleanPRT.plist": lambda: Text(plist(DUST)),
     }
-    for n in STOVES:
+    for n in stoves.STOVES:
         table[f"phase3_stove{n}.png"] = lambda n=n: stove(n)
         table[f"phase3_stove_thumb{n}.png"] = lambda n=n: stove_thumb(n)
     for n in PUDDLES:

@@ -25,10 +25,9 @@ from kit.shapes import (
 )
 from kit.svg import Doc, el, group, num, picture
 from pictures import cleaning_kit as ck
-from pictures import kitchen
+from pictures import kitchen, ovens
 from pictures.particles import plist
 
-MODELS = {1: p.RED, 2: "#8fdcc2", 3: p.BLUE, 4: p.CREAM, 5: p.PLUM}
 PATTERNS = {1: "dots", 2: "stars", 3: "hearts", 4: "flowers", 5: "cherries"}
 
 
@@ -217,10 +216,16 @@ def button(drawing):
     return doc
 
 
+def model(n):
+    doc = Doc(528, 566)
+    doc.add(ovens.oven_model(doc, n))
+    return doc
+
+
 def model_button(n):
     return button(
         lambda doc: group(
-            oven_body(doc, MODELS[n]), transform="translate(14 14) scale(0.13)"
+            ovens.oven_model(doc, n), transform="translate(14 14) scale(0.13)"
         )
     )
 
@@ -395,14 +400,14 @@ PICTOS = {
         ),
         lambda d: ck.smudge(d, 0, 0, 18, 14, DIRT[1], 7),
     ),
-    2: (lambda d: kitchen.wire_icon_small(d), lambda d: group(wire_picture_small(d))),
+    2: (kitchen.wire_coil_small, kitchen.cut_wire),
     3: (
         lambda d: group(
             oven_body(d, "#b4a596", True, False),
             transform="translate(-24 -26) scale(0.09)",
         ),
         lambda d: group(
-            oven_body(d, MODELS[1]), transform="translate(-24 -26) scale(0.09)"
+            ovens.oven_model(d, 1), transform="translate(-24 -26) scale(0.09)"
         ),
     ),
     4: (
@@ -420,10 +425,6 @@ PICTOS = {
         lambda d: kitchen_flame(d),
     ),
 }
-
-
-def wire_picture_small(doc):
-    return group(kitchen_spark(0, 0))
 
 
 def kitchen_flame(doc):
@@ -493,7 +494,7 @@ def pictures():
         "phase7_patternthumb.png": pattern_icon,
         "phase7_oventhumb.png": lambda: picture(
             lambda d: group(
-                oven_body(d, p.RED), transform="translate(6 4) scale(0.16)"
+                ovens.oven_model(d, 1), transform="translate(6 4) scale(0.16)"
             ),
             96,
             100,
@@ -508,8 +509,8 @@ def pictures():
         "spray.plist": lambda: Text(plist(MIST_LEFT)),
         "Gas.plist": lambda: Text(plist(GAS)),
     }
-    for n in MODELS:
-        table[f"phase7_Ovenobejct{n}.png"] = lambda n=n: oven(MODELS[n])
+    for n in ovens.MODELS:
+        table[f"phase7_Ovenobejct{n}.png"] = lambda n=n: model(n)
         table[f"phase7_Oventhumb{n}.png"] = lambda n=n: model_button(n)
         table[f"phase7_pattern{n}.png"] = lambda n=n: pattern(PATTERNS[n])
         table[f"phase7_patternthumb{n}.png"] = lambda n=n: pattern_button(n)

@@ -97,14 +97,15 @@ def piece(k, j):
 def overlay(k, j):
     """Tool_k_use_j.png for k 3..5: a sparse scatter within radii 225x95 about the centre."""
     doc = Doc(500, 340)
-    draw, size = decor.GARNISH[k][j - 1]
-    size = (
-        size * OVERLAY_GROWTH if k == 4 else max(size * OVERLAY_GROWTH, OVERLAY_LEAST)
-    )
     ox, oy = OVERLAY_CENTRE[k]
     cy = 340 - oy
+    if k == 4:  # one thin trail of sauce back and forth across the pizza
+        doc.add(decor.zigzag(ox, cy, 210, 84, 9, 7, *decor.SAUCES[j - 1]))
+        return doc
+    draw, size = decor.GARNISH[k][j - 1]
+    size = max(size * OVERLAY_GROWTH, OVERLAY_LEAST)
     rng = random.Random(10 * k + j)
-    count = 9 if k == 4 else 18
+    count = 18
     placed = []
     tries = 0
     while len(placed) < count and tries < 500:
@@ -123,19 +124,13 @@ def item_button(k, j):
     doc = Doc(150, 150)
     if k <= 2:
         drawing = decor.PIECES[k][j - 1](doc, 0, 0, 40)
+    elif k == 4:
+        drawing = decor.zigzag(0, 0, 44, 34, 5, 6, *decor.SAUCES[j - 1])
     else:
         draw, size = decor.GARNISH[k][j - 1]
-        scale = 2.0 if k == 4 else 2.4
-        spots = (
-            [(0, 0)]
-            if k == 4
-            else [(-20, -14), (18, -16), (0, 16), (-24, 18), (24, 14)]
-        )
+        spots = [(-20, -14), (18, -16), (0, 16), (-24, 18), (24, 14)]
         drawing = group(
-            *(
-                draw(doc, x, y, size * (scale if k == 4 else 1.2), 25 * i)
-                for i, (x, y) in enumerate(spots)
-            )
+            *(draw(doc, x, y, size * 1.2, 25 * i) for i, (x, y) in enumerate(spots))
         )
     doc.add(
         round_button(

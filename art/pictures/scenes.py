@@ -290,23 +290,6 @@ def dirty_kitchen(doc):
     out.append(fly(90, 120, 1.3))
     out.append(fly(200, 70, 1.0))
     out.append(fly(440, 150, 1.1))
-    # a cobweb in the top corner
-    web = [
-        line(
-            [(0, 0), (80 * math.cos(math.radians(a)), 80 * math.sin(math.radians(a)))],
-            2,
-            p.OUTLINE,
-            opacity="0.4",
-        )
-        for a in (10, 40, 70)
-    ]
-    for r in (30, 55, 78):
-        pts = [
-            (r * math.cos(math.radians(a)), r * math.sin(math.radians(a)))
-            for a in (10, 40, 70)
-        ]
-        web.append(line(pts, 2, p.OUTLINE, opacity="0.4"))
-    out.append(group(*web))
     return group(*out)
 
 
