@@ -620,7 +620,9 @@ FILES = {
 THUMBS = {
     "shirt": ("phase10_shirtThumb_", 136, 120, 10, 91),
     "pants": ("phase10_pentThumb_", 180, 160, 0, 130),
-    "coat": ("phase10_CoatThumb_", 180, 160, 9, 158),
+    # The top and bottom thumbnails of the list sit 47 and 43 inside its clipped window
+    # and bounce to full size when tapped: at scale 1 a coat must stay within rows 37..127.
+    "coat": ("phase10_CoatThumb_", 180, 160, 38, 126),
     "apron": ("phase10_appronThumb_", 136, 120, 4, 97),
     "bow": ("phase10_BowThumb_", 136, 120, 23, 110),
 }
