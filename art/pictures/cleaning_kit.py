@@ -15,6 +15,7 @@ from pictures import caps
 from pictures.particles import plist
 
 JACKET_SHADE = "#e9dcd0"
+BUTTON_HOLE = "#b7862a"
 
 
 def tool_shelf(w, h, colour, rows, ledge, light, dark):
@@ -219,10 +220,11 @@ def cream_blob(doc, cx, cy, rx, ry, colour):
 
 
 def button(doc, cx, cy, r, broken):
-    """A jacket button; a broken one is cracked and hangs askew on a loose thread."""
-    colour = p.TEAL
+    """A yellow button of Tobi's jacket; a broken one is cracked and hangs askew on a loose
+    thread."""
+    colour = p.YELLOW
     holes = "".join(
-        flat(circle(cx + dx, cy + dy, r * 0.16), p.shade(colour, 0.45))
+        flat(circle(cx + dx, cy + dy, r * 0.16), BUTTON_HOLE)
         for dx in (-r * 0.3, r * 0.3)
         for dy in (-r * 0.3, r * 0.3)
     )

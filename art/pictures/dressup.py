@@ -8,6 +8,7 @@ places the scene puts them, so every one fits the body and layers with the other
 """
 
 from kit import palette as p
+from kit import tobi
 from kit.buttons import round_button
 from kit.export import Blank
 from kit.rooms import plant, wall, wood_floor
@@ -116,24 +117,19 @@ def stars(colour):
 
 
 # The body: legs, arms, vest and shorts, clear above the neck.
+# Shoulder, elbow and wrist of his arms (x from the mid-line), inside every sleeve: the fist
+# at the wrist shows below the long sleeves and the coats' cuffs.
+ARM_JOINTS = ((82, 102), (102, 168), (110, 250))
+
+
 def body_drawing(doc):
     skin, dark = p.SKIN, "#f4b991"
     parts = []
     for side in (-1, 1):
         leg = rounded_rect(148 + side * 30 - 21, 270, 42, 118, 20)
         parts.append(shaded(doc, leg, skin, dark=dark, width=4))
-        arm = smooth(
-            [
-                (148 + side * 84, 82),
-                (148 + side * 112, 120),
-                (148 + side * 116, 220),
-                (148 + side * 96, 226),
-                (148 + side * 90, 130),
-            ]
-        )
-        parts.append(shaded(doc, arm, skin, dark=dark, width=4))
-        hand = circle(148 + side * 106, 232, 17)
-        parts.append(shaded(doc, hand, skin, dark=dark, width=4))
+        joints = [(148 + side * x, y) for x, y in ARM_JOINTS]
+        parts.append(tobi.bare_arm(tobi.Pen(1.0, 4.0), *joints, side))
     neck = rounded_rect(126, 62, 44, 34, 12)
     parts.append(shaded(doc, neck, skin, dark=dark, width=4, glossy=0))
     vest = smooth([(80, 80), (148, 66), (216, 80), (222, 212), (148, 220), (74, 212)])
