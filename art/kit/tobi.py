@@ -542,27 +542,31 @@ def torso_back(pen):
     return shaded(JACKET, pen, WHITE, CLOTH_DARK, (-16, -6), inside=inside) + bow
 
 
-NECKERCHIEF_BAND = "M -58 108 Q 0 124 58 108 Q 56 142 0 150 Q -56 142 -58 108 Z"
-# Its two tails: hanging in a V, or blown out sideways over the band, which leaves the
-# jacket free just below the knot.
-TAILS = {
-    "down": "M 0 146 L -34 184 Q -44 160 -30 140 Z M 0 146 L 36 182 Q 44 158 30 140 Z",
-    "out": "M -4 144 L -54 158 Q -56 138 -40 128 Z",
+# The neckerchief: band, two tails and knot. "down" hangs its tails in a V; "out" ties it
+# higher and blows the tails out sideways over the band, which leaves the jacket free just
+# below the knot for a row of buttons.
+NECKERCHIEFS = {
+    "down": (
+        "M -58 108 Q 0 124 58 108 Q 56 142 0 150 Q -56 142 -58 108 Z",
+        "M 0 146 L -34 184 Q -44 160 -30 140 Z M 0 146 L 36 182 Q 44 158 30 140 Z",
+        (0, 147, 13, 12),
+    ),
+    "out": (
+        "M -58 108 Q 0 124 58 108 Q 56 136 0 142 Q -56 136 -58 108 Z",
+        "M -4 135 L -48 143 Q -55 124 -40 117 Z",
+        (0, 138, 12, 11),
+    ),
 }
 
 
 def neckerchief(pen, tails="down"):
-    d = TAILS[tails]
-    drawn_tails = shaded(d, pen, RED, RED_DARK, (-3, -5), 4)
-    band = shaded(NECKERCHIEF_BAND, pen, RED, RED_DARK, (-3, -7), 4)
+    band_d, tails_d, knot = NECKERCHIEFS[tails]
+    drawn_tails = shaded(tails_d, pen, RED, RED_DARK, (-3, -5), 4)
+    band = shaded(band_d, pen, RED, RED_DARK, (-3, -7), 4)
     if tails == "out":
-        drawn_tails += shaded(mirror(d), pen, RED, RED_DARK, (-3, -5), 4)
+        drawn_tails += shaded(mirror(tails_d), pen, RED, RED_DARK, (-3, -5), 4)
         drawn_tails, band = band, drawn_tails
-    return (
-        drawn_tails
-        + band
-        + shaded(_oval(0, 147, 13, 12), pen, RED, RED_DARK, (-3, -3), 4)
-    )
+    return drawn_tails + band + shaded(_oval(*knot), pen, RED, RED_DARK, (-3, -3), 4)
 
 
 def neckerchief_back(pen):
@@ -1163,7 +1167,7 @@ def _swap(p, name, draw):
 def headless(pose="stand", scale=1.0, line=4.5, buttons=JACKET_BUTTONS, tails="down"):
     """The boy from the collar down, as `whole` draws him, for body pictures drawn over a
     separate head: no neck, head or toque, his buttons where the picture wants them and
-    the neckerchief's tails "down" or "out" (see TAILS)."""
+    the neckerchief's tails "down" or "out" (see NECKERCHIEFS)."""
     p, moves, shows = _posed(pose, "smile")
     for name in HEAD_PARTS:
         shows.pop(name, None)

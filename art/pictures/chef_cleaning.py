@@ -31,6 +31,7 @@ from pictures import caps, cleaning_kit as ck
 JACKET = p.WHITE
 SOOT = "#6b5a55"
 SKIN_LINE = "#d99268"
+SKIN_SHADE = "#f4b991"
 
 
 def background():
@@ -218,27 +219,39 @@ def bunched_cloth(doc, cx, top):
 
 
 def gripping_fist(doc, cx, cy):
-    """A small fist from the front: four curled fingers over the cloth, the thumb below."""
-    fist = rounded_rect(cx - 25, cy - 16, 50, 32, 14)
-    gaps = "".join(
+    """A small fist from the front: four curled fingers over the cloth, the thumb tucked
+    across below them; drawn outlines first, then fills, so the pieces join as one hand.
+    """
+    pieces = [ellipse(cx + 1, cy + 5, 24, 15)] + [
+        circle(cx + dx, cy - 6, 8.5) for dx in (-15, -5, 5, 15)
+    ]
+    pieces.append(rounded_rect(cx - 22, cy + 2, 30, 13, 6.5))
+    drawn = [
+        el("path", d=s.d, fill=p.OUTLINE, stroke=p.OUTLINE, stroke_width="8")
+        for s in pieces
+    ]
+    drawn += [flat(s, p.SKIN) for s in pieces]
+    drawn.append(flat(ellipse(cx + 8, cy + 8, 14, 7), SKIN_SHADE, opacity="0.5"))
+    drawn += [
         el(
             "path",
-            d=f"M {num(cx + dx)} {num(cy - 16)} V {num(cy - 2)}",
+            d=f"M {num(cx + dx)} {num(cy - 7)} V {num(cy + 1)}",
             stroke=SKIN_LINE,
-            stroke_width="3",
+            stroke_width="2.5",
             stroke_linecap="round",
         )
-        for dx in (-12, 0, 12)
+        for dx in (-10, 0, 10)
+    ]
+    drawn.append(
+        el(
+            "path",
+            d=f"M {num(cx - 22)} {num(cy + 2)} H {num(cx + 2)}",
+            stroke=SKIN_LINE,
+            stroke_width="2.5",
+            stroke_linecap="round",
+        )
     )
-    thumb = el(
-        "path",
-        d=f"M {num(cx - 24)} {num(cy + 2)} Q {num(cx - 4)} {num(cy + 2)} {num(cx + 10)} {num(cy + 8)}",
-        fill="none",
-        stroke=p.OUTLINE,
-        stroke_width="3.5",
-        stroke_linecap="round",
-    )
-    return shaded(doc, fist, p.SKIN, width=4, inside=gaps) + thumb
+    return group(*drawn)
 
 
 def spray_use(squeezed=False):
@@ -312,8 +325,13 @@ def body():
 
 
 def button_picture(broken):
+    """Ph1_breack-button.png and Ph1_small-button.png: the cracked button hanging from its
+    thread, and the sewn one, as big as the jacket's other buttons."""
     doc = Doc(34, 34)
-    doc.add(ck.button(doc, 17, 17, 13, broken))
+    if broken:
+        doc.add(ck.button(doc, 17, 19, 11, True))
+    else:
+        doc.add(ck.sewn_button(doc, 17, 17, 9.6))
     return doc
 
 
