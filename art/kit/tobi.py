@@ -9,11 +9,15 @@ he stands on y 0 and rises towards negative y). At scale 1 he is about 300 wide 
 tall, toque included. `line` is the outline width in the card's own pixels, whatever the
 scale, so small Tobis stay as chunky as big ones.
 
-- pose: "stand" (arms relaxed), "rest" (arms hanging closer to him), "wave" (his left hand, screen right, waving), "hold_spoon"
-  (wooden spoon raised, as in the style picture), "hold_basket" (an empty wicker basket in
-  both hands), "cheer" (both arms up).
+- pose: "stand" (arms relaxed), "rest" (arms hanging closer to him), "wave" (his left
+  hand, screen right, waving), "hold_spoon" (wooden spoon raised, as in the style picture),
+  "hold_basket" (an empty wicker basket in both hands), "cheer" (both arms up).
 - face: "happy" (eyes shut in joy, big grin), "smile" (open eyes, open smile), "angry",
   "surprised", "sad".
+
+Body pictures drawn over a separate head use `headless(pose, scale, line, buttons, tails)`,
+the same boy from the collar down; the dress-up body, undressed, uses `bare_arm` for his
+arms and fists.
 
 Ids inside the fragment come from a counter with the prefix "tobi", so several Tobis and the
 host document's own defs never clash. `mockup_chef(doc, x, y)` draws the title chef with his
@@ -1176,11 +1180,6 @@ def headless(pose="stand", scale=1.0, line=4.5, buttons=JACKET_BUTTONS, tails="d
     p.line = line / scale
     drawn = draw_vector(p, pose_world(p, moves), shows)
     return group(drawn, transform=f"scale({num(scale)})")
-
-
-def rig_y(drawing_y):
-    """Height above the soles, in card rig units at scale 1, of a body drawing row."""
-    return (FEET_Y - drawing_y) * BODY_K
 
 
 def mockup_chef(doc, x, y):
