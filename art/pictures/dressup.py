@@ -193,7 +193,7 @@ def pattern(kind, colour):
     }[kind]
 
 
-def shirt_drawing(doc, colour, kind, shape, drop=0):
+def shirt_drawing(doc, colour, kind, shape, drop=0, spread=0):
     sleeve, collar, pocket, buttons = shape
     parts = []
     for side in (-1, 1):
@@ -207,7 +207,8 @@ def shirt_drawing(doc, colour, kind, shape, drop=0):
             ],
             tension=0.7,
         )
-        parts.append(shaded(doc, arm, colour, width=4, inside=pattern(kind, colour)))
+        drawn = shaded(doc, arm, colour, width=4, inside=pattern(kind, colour))
+        parts.append(spread_sleeve(side, spread, drop, drawn))
     torso = smooth(
         [
             (82, 78 + drop),
@@ -349,7 +350,17 @@ COAT_LOOKS = [
 ]
 
 
-def coat_drawing(doc, colour, kind, shape, dy=0):
+def spread_sleeve(side, spread, dy, *drawn):
+    """A sleeve lifted `spread` degrees away from the body about its shoulder."""
+    if not spread:
+        return "".join(drawn)
+    x, y = 148 + side * SHOULDER_X, SHOULDER_Y + dy
+    return group(*drawn, transform=f"rotate({num(-side * spread)} {num(x)} {num(y)})")
+
+
+def coat_drawing(doc, colour, kind, shape, dy=0, spread=0):
+    """An open coat; `spread` lifts its sleeves off the body (degrees), as it lies in a
+    thumbnail."""
     hem, lapel, buttons, collar = shape
     parts = []
     look = pattern(kind, colour)
@@ -364,9 +375,11 @@ def coat_drawing(doc, colour, kind, shape, dy=0):
             ],
             tension=0.7,
         )
-        parts.append(shaded(doc, arm, colour, width=4, inside=look))
         cuff = rounded_rect(148 + side * 111 - 18, 222 + dy, 36, 18, 7)
-        parts.append(shaded(doc, cuff, p.tint(colour, 0.5), width=3.5, glossy=0))
+        sleeve = shaded(doc, arm, colour, width=4, inside=look) + shaded(
+            doc, cuff, p.tint(colour, 0.5), width=3.5, glossy=0
+        )
+        parts.append(spread_sleeve(side, spread, dy, sleeve))
         panel = smooth(
             [
                 (148 + side * 28, 60 + dy),
@@ -575,7 +588,9 @@ def garment(kind, n):
         )
     if kind == "coat":
         colour, look = COAT_LOOKS[i]
-        return lambda d, drop=0: coat_drawing(d, colour, look, COAT_CUTS[i], drop), (
+        return lambda d, drop=0, spread=0: coat_drawing(
+            d, colour, look, COAT_CUTS[i], drop, spread
+        ), (
             14,
             40,
             282,
@@ -596,6 +611,13 @@ def garment(kind, n):
         200,
         98,
     )
+
+
+# A thumbnail's coat lies with its sleeves lifted off the body (degrees about the shoulder,
+# in body space), which makes it wider than tall: it has to fit 90 rows (see THUMBS).
+SHOULDER_X, SHOULDER_Y = 70, 70
+COAT_SPREAD = 25
+COAT_SPREAD_BOX = (-40, 40, 336, 314)
 
 
 # Where the scene puts each worn picture (centre in body space, y up) and its size.
@@ -651,15 +673,22 @@ def thumbnail(kind, n):
     _, w, h, low, high = THUMBS[kind]
     draw, box = garment(kind, n)
     doc = Doc(w, h)
-    doc.add(fitted(doc, dressed(doc, kind, draw(doc)), box, w, h, low, high))
+    if kind == "coat":
+        drawing = dressed(doc, kind, draw(doc, spread=COAT_SPREAD), COAT_SPREAD)
+        box = COAT_SPREAD_BOX
+    else:
+        drawing = dressed(doc, kind, draw(doc))
+    doc.add(fitted(doc, drawing, box, w, h, low, high))
     return doc
 
 
-def dressed(doc, kind, drawing):
-    """An open coat alone is two loose panels: icons and thumbnails show it over a white shirt."""
+def dressed(doc, kind, drawing, spread=0):
+    """An open coat alone is two loose panels: icons and thumbnails show it over a white
+    shirt, whose sleeves lift with the coat's when `spread` lifts them."""
     if kind != "coat":
         return drawing
-    return shirt_drawing(doc, WHITE, "", (150, "round", False, False)) + drawing
+    shirt = shirt_drawing(doc, WHITE, "", (150, "round", False, False), spread=spread)
+    return shirt + drawing
 
 
 def body():
