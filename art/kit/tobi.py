@@ -9,11 +9,15 @@ he stands on y 0 and rises towards negative y). At scale 1 he is about 300 wide 
 tall, toque included. `line` is the outline width in the card's own pixels, whatever the
 scale, so small Tobis stay as chunky as big ones.
 
-- pose: "stand" (arms relaxed), "wave" (his left hand, screen right, waving), "hold_spoon"
-  (wooden spoon raised, as in the style picture), "hold_basket" (an empty wicker basket in
-  both hands), "cheer" (both arms up).
+- pose: "stand" (arms relaxed), "rest" (arms hanging closer to him), "wave" (his left
+  hand, screen right, waving), "hold_spoon" (wooden spoon raised, as in the style picture),
+  "hold_basket" (an empty wicker basket in both hands), "cheer" (both arms up).
 - face: "happy" (eyes shut in joy, big grin), "smile" (open eyes, open smile), "angry",
   "surprised", "sad".
+
+Body pictures drawn over a separate head use `headless(pose, scale, line, buttons, tails)`,
+the same boy from the collar down; the dress-up body, undressed, uses `bare_arm` for his
+arms and fists.
 
 Ids inside the fragment come from a counter with the prefix "tobi", so several Tobis and the
 host document's own defs never clash. `mockup_chef(doc, x, y)` draws the title chef with his
@@ -484,7 +488,11 @@ JACKET = "M -62 118 Q 0 96 62 118 C 84 180 92 260 90 326 Q 0 350 -90 326 C -92 2
 APRON = "M -96 268 Q 0 290 96 268 V 360 H -96 Z"
 
 
-def torso(pen):
+JACKET_BUTTONS = ((-26, 196), (26, 196), (-26, 238), (26, 238))
+
+
+def torso(pen, buttons=JACKET_BUTTONS):
+    """The jacket with its apron and yellow buttons at `buttons` (drawing units)."""
     apron = (
         el("path", d=APRON, fill=TEAL)
         + el("path", d="M 60 274 L 96 268 V 360 H 66 Z", fill=TEAL_DARK)
@@ -508,8 +516,7 @@ def torso(pen):
             stroke=OUTLINE,
             stroke_width=num(pen.w(3)),
         )
-        for y in (196, 238)
-        for x in (-26, 26)
+        for x, y in buttons
     )
     return shaded(JACKET, pen, WHITE, CLOTH_DARK, (-16, -6), inside=apron) + buttons
 
@@ -539,14 +546,31 @@ def torso_back(pen):
     return shaded(JACKET, pen, WHITE, CLOTH_DARK, (-16, -6), inside=inside) + bow
 
 
-def neckerchief(pen):
-    tails = "M 0 146 L -34 184 Q -44 160 -30 140 Z M 0 146 L 36 182 Q 44 158 30 140 Z"
-    band = "M -58 108 Q 0 124 58 108 Q 56 142 0 150 Q -56 142 -58 108 Z"
-    return (
-        shaded(tails, pen, RED, RED_DARK, (-3, -5), 4)
-        + shaded(band, pen, RED, RED_DARK, (-3, -7), 4)
-        + shaded(_oval(0, 147, 13, 12), pen, RED, RED_DARK, (-3, -3), 4)
-    )
+# The neckerchief: band, two tails and knot. "down" hangs its tails in a V; "out" ties it
+# higher and blows the tails out sideways over the band, which leaves the jacket free just
+# below the knot for a row of buttons.
+NECKERCHIEFS = {
+    "down": (
+        "M -58 108 Q 0 124 58 108 Q 56 142 0 150 Q -56 142 -58 108 Z",
+        "M 0 146 L -34 184 Q -44 160 -30 140 Z M 0 146 L 36 182 Q 44 158 30 140 Z",
+        (0, 147, 13, 12),
+    ),
+    "out": (
+        "M -58 108 Q 0 124 58 108 Q 56 136 0 142 Q -56 136 -58 108 Z",
+        "M -4 135 L -48 143 Q -55 124 -40 117 Z",
+        (0, 138, 12, 11),
+    ),
+}
+
+
+def neckerchief(pen, tails="down"):
+    band_d, tails_d, knot = NECKERCHIEFS[tails]
+    drawn_tails = shaded(tails_d, pen, RED, RED_DARK, (-3, -5), 4)
+    band = shaded(band_d, pen, RED, RED_DARK, (-3, -7), 4)
+    if tails == "out":
+        drawn_tails += shaded(mirror(tails_d), pen, RED, RED_DARK, (-3, -5), 4)
+        drawn_tails, band = band, drawn_tails
+    return drawn_tails + band + shaded(_oval(*knot), pen, RED, RED_DARK, (-3, -3), 4)
 
 
 def neckerchief_back(pen):
@@ -640,6 +664,38 @@ def _open_hand(pen, side):
     drawn += [el("path", d=d, fill=SKIN, transform=t or None) for t, d in pieces]
     drawn.append(el("path", d=_oval(4, 6, 15, 11), fill=SKIN_DARK, opacity="0.35"))
     return "".join(drawn)
+
+
+def _limb_place(start, end):
+    """(length, transform) of a capsule drawn from `start` to `end`."""
+    (x0, y0), (x1, y1) = start, end
+    turn = math.degrees(math.atan2(-(x1 - x0), y1 - y0))
+    where = f"translate({num(x0)} {num(y0)}) rotate({num(turn)})"
+    return math.hypot(x1 - x0, y1 - y0), where
+
+
+def bare_arm(pen, shoulder, elbow, wrist, side):
+    """His arm out of a short sleeve, upper arm and forearm as one shape (both outlines
+    first, then both fills), and his fist at the wrist point, the same fist as at his
+    jacket sleeves. Points in drawing units; side -1 is the arm on the screen's left."""
+    pieces = []
+    for start, end, r0, r1 in ((shoulder, elbow, 16, 14), (elbow, wrist, 14, 13)):
+        length, where = _limb_place(start, end)
+        pieces.append((capsule(length, r0, r1), where))
+    edge = num(pen.w(5) * 2)
+    outlines = "".join(
+        el("path", d=d, fill=OUTLINE, stroke=OUTLINE, stroke_width=edge, transform=t)
+        for d, t in pieces
+    )
+    fills = "".join(
+        group(shaded(d, pen, SKIN, SKIN_DARK, (-5, -4), width=0), transform=t)
+        for d, t in pieces
+    )
+    fist = group(
+        hand(pen, "fist", side),
+        transform=f"translate({num(wrist[0])} {num(wrist[1])})",
+    )
+    return outlines + fills + fist
 
 
 def leg(pen):
@@ -1061,6 +1117,7 @@ FACES = {
 # Hands per pose: (target in rig units, hand turn or None, hand picture) for left, right.
 POSES = {
     "stand": (((-96, 196), None, "fist"), ((96, 196), None, "fist")),
+    "rest": (((-80, 200), None, "fist"), ((80, 200), None, "fist")),
     "wave": (((-96, 196), None, "fist"), ((126, 354), 196, "open")),
     "hold_spoon": (((-128, 322), 166, "fist"), ((100, 200), None, "fist")),
     "hold_basket": (((-108, 214), None, "fist"), ((108, 214), None, "fist")),
@@ -1097,6 +1154,29 @@ def whole(pose="stand", face="happy", scale=1.0, line=4.5):
     if face not in FACES:
         raise ValueError(f"face {face!r}: one of {', '.join(FACES)}")
     p, moves, shows = _posed(pose, face)
+    p.line = line / scale
+    drawn = draw_vector(p, pose_world(p, moves), shows)
+    return group(drawn, transform=f"scale({num(scale)})")
+
+
+HEAD_PARTS = {name for name, _, _ in HEAD_SLOTS} | {"toque", "fx", "neck"}
+
+
+def _swap(p, name, draw):
+    """Gives picture `name` of plan p another drawing, on the same bone and scale."""
+    old = p.pictures[name]
+    p.pic(name, draw, old.bone, old.k, old.pivot)
+
+
+def headless(pose="stand", scale=1.0, line=4.5, buttons=JACKET_BUTTONS, tails="down"):
+    """The boy from the collar down, as `whole` draws him, for body pictures drawn over a
+    separate head: no neck, head or toque, his buttons where the picture wants them and
+    the neckerchief's tails "down" or "out" (see NECKERCHIEFS)."""
+    p, moves, shows = _posed(pose, "smile")
+    for name in HEAD_PARTS:
+        shows.pop(name, None)
+    _swap(p, "torso", lambda pen: torso(pen, buttons))
+    _swap(p, "neckerchief", lambda pen: neckerchief(pen, tails))
     p.line = line / scale
     drawn = draw_vector(p, pose_world(p, moves), shows)
     return group(drawn, transform=f"scale({num(scale)})")

@@ -6,7 +6,10 @@ Pictures are drawn in SVG rows (y down); where the layout gives a point from a p
 lower-left corner, `doc.up` turns it into a row.
 """
 
+import math
+
 from kit import palette as p
+from kit import tobi
 from kit.buttons import cross
 from kit.export import Blank
 from kit.rooms import rect, wall, wood_floor
@@ -16,8 +19,10 @@ from kit.shapes import (
     cream_card,
     ellipse,
     flat,
+    path,
     rounded_rect,
     shaded,
+    smooth,
 )
 from kit.sparkle import twinkle
 from kit.svg import Doc, el, group, num
@@ -25,6 +30,8 @@ from pictures import caps, cleaning_kit as ck
 
 JACKET = p.WHITE
 SOOT = "#6b5a55"
+SKIN_LINE = "#d99268"
+SKIN_SHADE = "#f4b991"
 
 
 def background():
@@ -80,26 +87,32 @@ def needle_icon():
 def reel():
     """Ph1_panel_tool_2_2.png: a reel of red thread."""
     doc = Doc(48, 60)
-    doc.add(shaded(doc, rounded_rect(6, 4, 36, 10, 4), p.WOOD, width=3, glossy=0))
-    doc.add(
-        shaded(
-            doc,
-            rounded_rect(10, 12, 28, 36, 6),
-            p.RED,
-            width=3,
-            inside="".join(
-                el(
-                    "path",
-                    d=f"M 10 {y} L 38 {y + 4}",
-                    stroke=p.shade(p.RED, 0.3),
-                    stroke_width="2",
-                )
-                for y in (18, 26, 34, 42)
-            ),
-        )
-    )
-    doc.add(shaded(doc, rounded_rect(6, 46, 36, 10, 4), p.WOOD, width=3, glossy=0))
+    doc.add(reel_drawing(doc))
     return doc
+
+
+def reel_drawing(doc):
+    """A 48 x 60 reel of red thread, its corner at the origin."""
+    ends = [
+        shaded(doc, rounded_rect(6, y, 36, 10, 4), p.WOOD, width=3, glossy=0)
+        for y in (4, 46)
+    ]
+    wound = shaded(
+        doc,
+        rounded_rect(10, 12, 28, 36, 6),
+        p.RED,
+        width=3,
+        inside="".join(
+            el(
+                "path",
+                d=f"M 10 {y} L 38 {y + 4}",
+                stroke=p.shade(p.RED, 0.3),
+                stroke_width="2",
+            )
+            for y in (18, 26, 34, 42)
+        ),
+    )
+    return group(ends[0], wound, ends[1])
 
 
 def spray_icon():
@@ -154,11 +167,91 @@ def arm(doc, sleeve, hand):
 
 
 def napkin_use():
-    """Ph1_napkin_use.png: a hand and sleeve holding up a napkin, cloth centred at (65,206)."""
+    """Ph1_napkin_use.png: a napkin bunched in a small fist, cloth about 120x104 centred at
+    (65,206); nothing lower, so no arm crosses Tobi while it wipes."""
     doc = Doc(130, 260)
-    doc.add(arm(doc, rounded_rect(42, 118, 46, 146, 20), ellipse(65, 104, 27, 25)))
-    doc.add(ck.napkin(doc, 65, doc.up(206), 58, 50))
+    top = doc.up(206) - 52
+    doc.add(bunched_cloth(doc, 65, top))
+    doc.add(gripping_fist(doc, 65, top + 98))
     return doc
+
+
+def bunched_cloth(doc, cx, top):
+    """The checked napkin held by its middle: a wavy top edge gathered down to the fist."""
+    points = [
+        (cx - 56, top + 14),
+        (cx - 28, top + 2),
+        (cx, top + 10),
+        (cx + 28, top),
+        (cx + 57, top + 12),
+        (cx + 46, top + 58),
+        (cx + 20, top + 94),
+        (cx - 20, top + 94),
+        (cx - 46, top + 58),
+    ]
+    checks = "".join(
+        flat(rounded_rect(cx - 62 + 20 * i, top - 4, 10, 112, 0), p.SKY, opacity="0.5")
+        for i in range(7)
+    ) + "".join(
+        flat(rounded_rect(cx - 62, top + 4 + 20 * i, 124, 10, 0), p.SKY, opacity="0.5")
+        for i in range(5)
+    )
+    folds = "".join(
+        el(
+            "path",
+            d=f"M {num(cx + dx0)} {num(top + 90)} Q {num(cx + dx1)} {num(top + 50)} {num(cx + dx2)} {num(top + 16)}",
+            fill="none",
+            stroke=p.shade(p.SKY, 0.25),
+            stroke_width="2.5",
+            stroke_linecap="round",
+            opacity="0.6",
+        )
+        for dx0, dx1, dx2 in ((-10, -30, -30), (2, -4, 6), (12, 32, 32))
+    )
+    return shaded(
+        doc,
+        smooth(points, tension=0.45),
+        p.WHITE,
+        dark="#d6e9f2",
+        inside=checks + folds,
+        width=4,
+    )
+
+
+def gripping_fist(doc, cx, cy):
+    """A small fist from the front: four curled fingers over the cloth, the thumb tucked
+    across below them; drawn outlines first, then fills, so the pieces join as one hand.
+    """
+    pieces = [ellipse(cx + 1, cy + 5, 24, 15)] + [
+        circle(cx + dx, cy - 6, 8.5) for dx in (-15, -5, 5, 15)
+    ]
+    pieces.append(rounded_rect(cx - 22, cy + 2, 30, 13, 6.5))
+    drawn = [
+        el("path", d=s.d, fill=p.OUTLINE, stroke=p.OUTLINE, stroke_width="8")
+        for s in pieces
+    ]
+    drawn += [flat(s, p.SKIN) for s in pieces]
+    drawn.append(flat(ellipse(cx + 8, cy + 8, 14, 7), SKIN_SHADE, opacity="0.5"))
+    drawn += [
+        el(
+            "path",
+            d=f"M {num(cx + dx)} {num(cy - 7)} V {num(cy + 1)}",
+            stroke=SKIN_LINE,
+            stroke_width="2.5",
+            stroke_linecap="round",
+        )
+        for dx in (-10, 0, 10)
+    ]
+    drawn.append(
+        el(
+            "path",
+            d=f"M {num(cx - 22)} {num(cy + 2)} H {num(cx + 2)}",
+            stroke=SKIN_LINE,
+            stroke_width="2.5",
+            stroke_linecap="round",
+        )
+    )
+    return group(*drawn)
 
 
 def spray_use(squeezed=False):
@@ -204,16 +297,41 @@ def dish_hand():
     return doc
 
 
+# Tobi's body in level 1 is the boy of every other picture, drawn at BODY_SCALE (rig
+# units to pixels) with his soles on row FEET_ROW and his mid-line on BODY_X; that puts
+# his collar just under row 437 from below, just under the chin of the head drawn beneath it.
+BODY_SCALE, BODY_X, FEET_ROW = 1.364, 181.5, 468
+# Where the two broken buttons sit (points from the picture's lower-left corner): the
+# jacket's other four buttons make two rows of three with them.
+BROKEN_BUTTONS = ((161, 378), (202, 300))
+BUTTON_GRID = [(x, y) for y in (378, 339, 300) for x in (161, 202)]
+
+
+def body_units(x, row):
+    """A point of the body picture (from its lower-left corner) in Tobi's drawing units."""
+    k = BODY_SCALE * tobi.BODY_K
+    return (x - BODY_X) / k, tobi.FEET_Y - (FEET_ROW - (474 - row)) / k
+
+
 def body():
-    """Ph1_character-body.png: Tobi's body below his head, jacket clear of buttons."""
+    """Ph1_character-body.png: Tobi from the collar down, in his short jacket with yellow
+    buttons and his real arms; clear above row 437 and where the broken buttons go."""
     doc = Doc(338, 474)
-    doc.add(ck.chef_body(doc))
+    doc.add(ground(doc, BODY_X, FEET_ROW - 4, 120, 12, 0.18))
+    buttons = [body_units(*b) for b in BUTTON_GRID if b not in BROKEN_BUTTONS]
+    drawn = tobi.headless("rest", BODY_SCALE, 4.5, buttons, tails="out")
+    doc.add(group(drawn, transform=f"translate({num(BODY_X)} {num(FEET_ROW)})"))
     return doc
 
 
 def button_picture(broken):
+    """Ph1_breack-button.png and Ph1_small-button.png: the cracked button hanging from its
+    thread, and the sewn one, as big as the jacket's other buttons."""
     doc = Doc(34, 34)
-    doc.add(ck.button(doc, 17, 17, 13, broken))
+    if broken:
+        doc.add(ck.button(doc, 17, 19, 11, True))
+    else:
+        doc.add(ck.sewn_button(doc, 17, 17, 9.6))
     return doc
 
 
@@ -256,66 +374,166 @@ def page_arrow(w, h, down):
     return doc
 
 
+# The sewing close-up, in the 720 x 600 pop-up's own pixels (y down): the big button's
+# centre, where the game puts it, and the close cross the close area needs.
+POPUP_BUTTON = (360, 300)
+POPUP_CROSS = (680, 44)
+CLOTH_FOLD = "#ebe0d4"
+
+
 def button_popup():
-    """Ph1_button_pop-up.png: a framed close-up of jacket cloth with a close cross at (680,556)."""
+    """Ph1_button_pop-up.png: a close-up of Tobi's jacket in a wooden frame: white cloth
+    creased round the button's place, the tip of his red neckerchief above, his teal apron
+    below, a needle with its red thread and the thread's reel, and the close cross at
+    (680,556). The big button is a picture of its own."""
     doc = Doc(720, 600)
     doc.add(shaded(doc, rounded_rect(8, 8, 704, 584, 46), p.WOOD, depth=14))
-    weave = "".join(
-        el(
-            "path",
-            d=f"M 0 {y} L 720 {y}",
-            stroke=ck.JACKET_SHADE,
-            stroke_width="2",
-            opacity="0.8",
-        )
-        for y in range(40, 600, 14)
-    ) + "".join(
-        el(
-            "path",
-            d=f"M {x} 0 L {x} 600",
-            stroke=ck.JACKET_SHADE,
-            stroke_width="2",
-            opacity="0.5",
-        )
-        for x in range(40, 720, 14)
-    )
+    cloth = rounded_rect(34, 34, 652, 532, 30)
+    inside = creases() + apron_top(doc) + neckerchief_tip(doc)
     doc.add(
         shaded(
             doc,
-            rounded_rect(34, 34, 652, 532, 30),
+            cloth,
             JACKET,
             dark=ck.JACKET_SHADE,
             depth=10,
             glossy=0,
             width=3.5,
-            inside=weave,
+            inside=inside,
         )
     )
-    doc.add(
-        el(
-            "path",
-            d="M 140 34 C 150 200 150 400 140 566",
-            fill="none",
-            stroke=ck.JACKET_SHADE,
-            stroke_width="6",
-        )
-    )
-    cx, cy = 680, doc.up(556)
+    doc.add(sewing_thread(doc))
+    doc.add(ck.needle(doc, 540, 118, 652, 322, 18))
+    doc.add(group(reel_drawing(doc), transform="translate(556 392) scale(1.9)"))
+    cx, cy = POPUP_CROSS
     doc.add(ck.badge(doc, cx, cy, 32, p.RED, 6, cross(18)))
     return doc
 
 
+def creases():
+    """Short tapered creases pulled towards the button, so the white reads as cloth."""
+    cx, cy = POPUP_BUTTON
+    out = []
+    for turn, near, far in (
+        (200, 140, 250),
+        (160, 130, 230),
+        (335, 135, 215),
+        (25, 140, 200),
+        (250, 125, 190),
+        (110, 130, 200),
+    ):
+        a = math.radians(turn)
+        ux, uy = math.cos(a), math.sin(a)
+        x0, y0 = cx + near * ux, cy + near * uy
+        x1, y1 = cx + far * ux, cy + far * uy
+        bend = 16
+        mx, my = (x0 + x1) / 2 - uy * bend, (y0 + y1) / 2 + ux * bend
+        out.append(
+            el(
+                "path",
+                d=f"M {num(x0)} {num(y0)} Q {num(mx)} {num(my)} {num(x1)} {num(y1)} "
+                f"Q {num(mx + uy * 14)} {num(my - ux * 14)} {num(x0)} {num(y0)} Z",
+                fill=CLOTH_FOLD,
+            )
+        )
+    return "".join(out)
+
+
+def apron_top(doc):
+    """The top of his teal apron across the bottom, hemmed with running stitches."""
+    top = "M 20 478 C 200 468 480 468 700 480"
+    apron = el("path", d=top + " L 700 580 L 20 580 Z", fill=p.TEAL)
+    shade_ = el(
+        "path",
+        d="M 560 474 C 620 474 660 476 700 480 L 700 580 L 600 580 Z",
+        fill=p.shade(p.TEAL, 0.2),
+    )
+    edge = el(
+        "path",
+        d=top,
+        fill="none",
+        stroke=p.OUTLINE,
+        stroke_width="4.5",
+        stroke_linecap="round",
+    )
+    return (
+        apron
+        + shade_
+        + edge
+        + seam("M 40 500 C 200 490 480 490 680 502", p.tint(p.TEAL, 0.55))
+    )
+
+
+def neckerchief_tip(doc):
+    """The pointed tail of his red neckerchief, hanging in from the top, with its fold."""
+    d = "M 40 20 L 250 20 C 220 80 170 140 110 180 C 90 120 66 70 40 20 Z"
+    fold = el(
+        "path",
+        d="M 120 30 C 130 80 124 130 112 170",
+        fill="none",
+        stroke=p.shade(p.RED, 0.2),
+        stroke_width="5",
+        stroke_linecap="round",
+    )
+    return shaded(doc, path(d, (40, 20, 250, 180)), p.RED, width=4.5, inside=fold)
+
+
+def seam(d, colour):
+    """A row of running stitches along a path."""
+    return el(
+        "path",
+        d=d,
+        fill="none",
+        stroke=colour,
+        stroke_width="4",
+        stroke_dasharray="14 10",
+        stroke_linecap="round",
+    )
+
+
+def sewing_thread(doc):
+    """The red thread from the reel up to the needle's eye, in a loose loop."""
+    d = "M 598 438 C 560 420 500 420 512 360 C 524 300 600 300 560 220 C 540 180 536 150 548 122"
+    return el(
+        "path",
+        d=d,
+        fill="none",
+        stroke=p.RED,
+        stroke_width="6",
+        stroke_linecap="round",
+    ) + el(
+        "path",
+        d=d,
+        fill="none",
+        stroke=p.tint(p.RED, 0.45),
+        stroke_width="2",
+        stroke_linecap="round",
+        transform="translate(-1 -1)",
+    )
+
+
 def big_button():
-    """Ph1_button_use.png: a large button, holes at (76,73), (76,148), (146,148), (146,73)."""
+    """Ph1_button_use.png: the jacket's yellow button, large, holes at (76,73), (76,148),
+    (146,148), (146,73)."""
     doc = Doc(220, 220)
-    doc.add(shaded(doc, circle(111, 110, 104), p.TEAL, depth=16))
-    doc.add(flat(circle(111, 110, 80), p.shade(p.TEAL, 0.1)))
+    doc.add(shaded(doc, circle(111, 110, 104), p.YELLOW, depth=16))
+    doc.add(
+        el(
+            "circle",
+            cx="111",
+            cy="110",
+            r="78",
+            fill="none",
+            stroke=p.shade(p.YELLOW, 0.18),
+            stroke_width="6",
+        )
+    )
     for x, y in ((76, 73), (76, 148), (146, 148), (146, 73)):
         doc.add(
             shaded(
                 doc,
                 circle(x, doc.up(y), 11),
-                p.shade(p.TEAL, 0.45),
+                ck.BUTTON_HOLE,
                 depth=3,
                 glossy=0,
                 width=3,

@@ -15,6 +15,7 @@ from pictures import caps
 from pictures.particles import plist
 
 JACKET_SHADE = "#e9dcd0"
+BUTTON_HOLE = "#b7862a"
 
 
 def tool_shelf(w, h, colour, rows, ledge, light, dark):
@@ -219,16 +220,39 @@ def cream_blob(doc, cx, cy, rx, ry, colour):
 
 
 def button(doc, cx, cy, r, broken):
-    """A jacket button; a broken one is cracked and hangs askew on a loose thread."""
-    colour = p.TEAL
+    """A yellow button of Tobi's jacket; a broken one is cracked and hangs askew on a loose
+    thread."""
+    colour = p.YELLOW
     holes = "".join(
-        flat(circle(cx + dx, cy + dy, r * 0.16), p.shade(colour, 0.45))
+        flat(circle(cx + dx, cy + dy, r * 0.16), BUTTON_HOLE)
         for dx in (-r * 0.3, r * 0.3)
         for dy in (-r * 0.3, r * 0.3)
     )
     face = shaded(doc, circle(cx, cy, r), colour, depth=r * 0.25, width=3, inside=holes)
     if not broken:
         return face
+    return dangling(doc, cx, cy, r, face)
+
+
+def sewn_button(doc, cx, cy, r):
+    """One of the jacket's buttons, as plain as the others, held by a cross of red thread."""
+    cross_ = "".join(
+        el(
+            "path",
+            d=f"M {num(cx + a * r * 0.4)} {num(cy - r * 0.4)} L {num(cx - a * r * 0.4)} {num(cy + r * 0.4)}",
+            stroke=p.RED,
+            stroke_width="2.5",
+            stroke_linecap="round",
+        )
+        for a in (-1, 1)
+    )
+    return shaded(
+        doc, circle(cx, cy, r), p.YELLOW, depth=r * 0.25, width=2.7, inside=cross_
+    )
+
+
+def dangling(doc, cx, cy, r, face):
+    """A button face cracked and hanging askew from a loose thread at the picture's top."""
     crack = el(
         "path",
         d=f"M {num(cx - r * 0.2)} {num(cy - r)} L {num(cx + r * 0.1)} {num(cy - r * 0.2)} L {num(cx - r * 0.15)} {num(cy + r * 0.3)} L {num(cx + r * 0.2)} {num(cy + r)}",
@@ -246,87 +270,6 @@ def button(doc, cx, cy, r, broken):
     return group(
         thread, group(face, crack, transform=f"rotate(25 {num(cx)} {num(cy)})")
     )
-
-
-def chef_body(doc):
-    """Tobi from the neck down in 338 x 474: jacket, apron, trousers and shoes; nothing above
-    row 437 from the bottom (the head is under it) and no buttons where the broken ones go.
-    """
-    up = doc.up
-    out = [flat(ellipse(169, up(10), 120, 12), p.OUTLINE, opacity="0.18")]
-    for x in (120, 218):  # trousers and shoes
-        out.append(
-            shaded(doc, rounded_rect(x - 34, up(140), 68, 120, 20), p.BLUE, width=4.5)
-        )
-        out.append(
-            shaded(
-                doc,
-                ellipse(x + (-10 if x < 169 else 10), up(22), 50, 22),
-                p.RED,
-                width=4.5,
-            )
-        )
-    sleeve = [(80, up(420)), (30, up(330)), (20, up(210)), (60, up(200)), (84, up(300))]
-    for points in (sleeve, [(338 - x, y) for x, y in sleeve]):  # mirrored about x 169
-        s = smooth(points, tension=0.8)
-        out.append(shaded(doc, s, p.WHITE, dark=JACKET_SHADE, width=4.5))
-    for x in (40, 298):
-        out.append(shaded(doc, circle(x, up(196), 24), p.SKIN, width=4.5))
-    jacket = smooth(
-        [
-            (100, up(432)),
-            (60, up(400)),
-            (56, up(250)),
-            (64, up(120)),
-            (169, up(110)),
-            (274, up(120)),
-            (282, up(250)),
-            (278, up(400)),
-            (238, up(432)),
-        ],
-        tension=0.7,
-    )
-    folds = el(
-        "path",
-        d=f"M 169 {num(up(420))} L 169 {num(up(120))}",
-        stroke=JACKET_SHADE,
-        stroke_width="5",
-    )
-    out.append(
-        shaded(
-            doc, jacket, p.WHITE, dark=JACKET_SHADE, depth=18, inside=folds, width=4.5
-        )
-    )
-    # the sewn-on buttons already in place: the two broken ones go at (161,378) and (202,300)
-    for x, y in ((202, 378), (161, 300)):
-        out.append(button(doc, x, up(y), 10, False))
-    apron = smooth(
-        [(98, up(210)), (240, up(210)), (250, up(110)), (88, up(110))], tension=0.3
-    )
-    out.append(shaded(doc, apron, p.TEAL, width=4.5))
-    out.append(
-        shaded(
-            doc,
-            rounded_rect(140, up(190), 58, 36, 10),
-            p.tint(p.TEAL, 0.35),
-            width=3,
-            glossy=0,
-        )
-    )
-    scarf = smooth(
-        [
-            (118, up(437)),
-            (169, up(410)),
-            (220, up(437)),
-            (190, up(400)),
-            (169, up(380)),
-            (148, up(400)),
-        ],
-        tension=0.6,
-    )
-    out.append(shaded(doc, scarf, p.RED, width=4.5))
-    out.append(shaded(doc, circle(169, up(398), 13), p.shade(p.RED, 0.1), width=4))
-    return group(*out)
 
 
 def pointing_hand(doc):

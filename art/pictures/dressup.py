@@ -8,6 +8,7 @@ places the scene puts them, so every one fits the body and layers with the other
 """
 
 from kit import palette as p
+from kit import tobi
 from kit.buttons import round_button
 from kit.export import Blank
 from kit.rooms import plant, wall, wood_floor
@@ -116,24 +117,19 @@ def stars(colour):
 
 
 # The body: legs, arms, vest and shorts, clear above the neck.
+# Shoulder, elbow and wrist of his arms (x from the mid-line), inside every sleeve: the fist
+# at the wrist shows below the long sleeves and the coats' cuffs.
+ARM_JOINTS = ((82, 102), (102, 168), (110, 250))
+
+
 def body_drawing(doc):
     skin, dark = p.SKIN, "#f4b991"
     parts = []
     for side in (-1, 1):
         leg = rounded_rect(148 + side * 30 - 21, 270, 42, 118, 20)
         parts.append(shaded(doc, leg, skin, dark=dark, width=4))
-        arm = smooth(
-            [
-                (148 + side * 84, 82),
-                (148 + side * 112, 120),
-                (148 + side * 116, 220),
-                (148 + side * 96, 226),
-                (148 + side * 90, 130),
-            ]
-        )
-        parts.append(shaded(doc, arm, skin, dark=dark, width=4))
-        hand = circle(148 + side * 106, 232, 17)
-        parts.append(shaded(doc, hand, skin, dark=dark, width=4))
+        joints = [(148 + side * x, y) for x, y in ARM_JOINTS]
+        parts.append(tobi.bare_arm(tobi.Pen(1.0, 4.0), *joints, side))
     neck = rounded_rect(126, 62, 44, 34, 12)
     parts.append(shaded(doc, neck, skin, dark=dark, width=4, glossy=0))
     vest = smooth([(80, 80), (148, 66), (216, 80), (222, 212), (148, 220), (74, 212)])
@@ -197,7 +193,7 @@ def pattern(kind, colour):
     }[kind]
 
 
-def shirt_drawing(doc, colour, kind, shape, drop=0):
+def shirt_drawing(doc, colour, kind, shape, drop=0, spread=0):
     sleeve, collar, pocket, buttons = shape
     parts = []
     for side in (-1, 1):
@@ -211,7 +207,8 @@ def shirt_drawing(doc, colour, kind, shape, drop=0):
             ],
             tension=0.7,
         )
-        parts.append(shaded(doc, arm, colour, width=4, inside=pattern(kind, colour)))
+        drawn = shaded(doc, arm, colour, width=4, inside=pattern(kind, colour))
+        parts.append(spread_sleeve(side, spread, drop, drawn))
     torso = smooth(
         [
             (82, 78 + drop),
@@ -353,7 +350,17 @@ COAT_LOOKS = [
 ]
 
 
-def coat_drawing(doc, colour, kind, shape, dy=0):
+def spread_sleeve(side, spread, dy, *drawn):
+    """A sleeve lifted `spread` degrees away from the body about its shoulder."""
+    if not spread:
+        return "".join(drawn)
+    x, y = 148 + side * SHOULDER_X, SHOULDER_Y + dy
+    return group(*drawn, transform=f"rotate({num(-side * spread)} {num(x)} {num(y)})")
+
+
+def coat_drawing(doc, colour, kind, shape, dy=0, spread=0):
+    """An open coat; `spread` lifts its sleeves off the body (degrees), as it lies in a
+    thumbnail."""
     hem, lapel, buttons, collar = shape
     parts = []
     look = pattern(kind, colour)
@@ -368,9 +375,11 @@ def coat_drawing(doc, colour, kind, shape, dy=0):
             ],
             tension=0.7,
         )
-        parts.append(shaded(doc, arm, colour, width=4, inside=look))
         cuff = rounded_rect(148 + side * 111 - 18, 222 + dy, 36, 18, 7)
-        parts.append(shaded(doc, cuff, p.tint(colour, 0.5), width=3.5, glossy=0))
+        sleeve = shaded(doc, arm, colour, width=4, inside=look) + shaded(
+            doc, cuff, p.tint(colour, 0.5), width=3.5, glossy=0
+        )
+        parts.append(spread_sleeve(side, spread, dy, sleeve))
         panel = smooth(
             [
                 (148 + side * 28, 60 + dy),
@@ -579,7 +588,9 @@ def garment(kind, n):
         )
     if kind == "coat":
         colour, look = COAT_LOOKS[i]
-        return lambda d, drop=0: coat_drawing(d, colour, look, COAT_CUTS[i], drop), (
+        return lambda d, drop=0, spread=0: coat_drawing(
+            d, colour, look, COAT_CUTS[i], drop, spread
+        ), (
             14,
             40,
             282,
@@ -602,6 +613,13 @@ def garment(kind, n):
     )
 
 
+# A thumbnail's coat lies with its sleeves lifted off the body (degrees about the shoulder,
+# in body space), which makes it wider than tall: it has to fit 90 rows (see THUMBS).
+SHOULDER_X, SHOULDER_Y = 70, 70
+COAT_SPREAD = 25
+COAT_SPREAD_BOX = (-40, 40, 336, 314)
+
+
 # Where the scene puts each worn picture (centre in body space, y up) and its size.
 PLACES = {
     "shirt": ((146, 242), (280, 200)),
@@ -620,7 +638,9 @@ FILES = {
 THUMBS = {
     "shirt": ("phase10_shirtThumb_", 136, 120, 10, 91),
     "pants": ("phase10_pentThumb_", 180, 160, 0, 130),
-    "coat": ("phase10_CoatThumb_", 180, 160, 9, 158),
+    # The top and bottom thumbnails of the list sit 47 and 43 inside its clipped window
+    # and bounce to full size when tapped: at scale 1 a coat must stay within rows 37..127.
+    "coat": ("phase10_CoatThumb_", 180, 160, 38, 126),
     "apron": ("phase10_appronThumb_", 136, 120, 4, 97),
     "bow": ("phase10_BowThumb_", 136, 120, 23, 110),
 }
@@ -653,15 +673,22 @@ def thumbnail(kind, n):
     _, w, h, low, high = THUMBS[kind]
     draw, box = garment(kind, n)
     doc = Doc(w, h)
-    doc.add(fitted(doc, dressed(doc, kind, draw(doc)), box, w, h, low, high))
+    if kind == "coat":
+        drawing = dressed(doc, kind, draw(doc, spread=COAT_SPREAD), COAT_SPREAD)
+        box = COAT_SPREAD_BOX
+    else:
+        drawing = dressed(doc, kind, draw(doc))
+    doc.add(fitted(doc, drawing, box, w, h, low, high))
     return doc
 
 
-def dressed(doc, kind, drawing):
-    """An open coat alone is two loose panels: icons and thumbnails show it over a white shirt."""
+def dressed(doc, kind, drawing, spread=0):
+    """An open coat alone is two loose panels: icons and thumbnails show it over a white
+    shirt, whose sleeves lift with the coat's when `spread` lifts them."""
     if kind != "coat":
         return drawing
-    return shirt_drawing(doc, WHITE, "", (150, "round", False, False)) + drawing
+    shirt = shirt_drawing(doc, WHITE, "", (150, "round", False, False), spread=spread)
+    return shirt + drawing
 
 
 def body():

@@ -32,23 +32,34 @@ def lipsing():
 
 
 def angry(step):
-    """Step 1 (track 1, may start late behind an idle) and step 2 (track 2, at once) both
-    pull the angry face; step 2 also shakes the head and reddens the cheeks."""
-    a = Anim(1.2)
-    moves.face(a, 0, 1.05, "eyes_angry", "brows_angry", "mouth_angry")
-    if step == 2:
-        a.move(
-            "face",
-            (0, 0, 0),
-            (0.08, -4, 0),
-            (0.16, 4, 0),
-            (0.24, -4, 0),
-            (0.32, 3, 0),
-            (0.42, 0, 0),
+    """The spray's two faces. Each contact queues both, so each must be over before the
+    next contact can queue another (1.0 s), or frowns pile up and outlive the spray.
+    Step 2 (track 2, starts at once) is the frown itself: it holds for its whole second,
+    shaking the head and reddening the cheeks, and ends on the resting face. Step 1
+    (track 1) waits behind whatever idle or talk is playing there, up to 2.6 s, so it keys
+    no face at all, only a short wince of the lids that reads well whenever it comes."""
+    if step == 1:
+        a = Anim(0.3)
+        a.show(
+            "lids",
+            (0, "lids_half"),
+            (0.06, "lids_shut"),
+            (0.2, "lids_half"),
+            (0.3, None),
         )
-        a.scale("blush", (0, 1, 1), (0.2, 1.25, 1.25), (0.9, 1.25, 1.25), (1.2, 1, 1))
-    else:
-        a.move("face", (0, 0, 0), (0.12, 0, -3), (0.5, 0, 0))
+        return a
+    a = Anim(1.0)
+    moves.face(a, 0, 1.0, "eyes_angry", "brows_angry", "mouth_angry")
+    a.move(
+        "face",
+        (0, 0, 0),
+        (0.08, -4, 0),
+        (0.16, 4, 0),
+        (0.24, -4, 0),
+        (0.32, 3, 0),
+        (0.42, 0, 0),
+    )
+    a.scale("blush", (0, 1, 1), (0.2, 1.25, 1.25), (0.75, 1.25, 1.25), (1.0, 1, 1))
     return a
 
 
