@@ -119,7 +119,7 @@ TEST_F(Oven, ASecondFingerCannotTakeAnotherToolOrTheBoard)
                                  EXPECT_FALSE(o.panel.isSliding()) << at.x << "," << at.y;
                              },
                              {300, 700});
-        EXPECT_EQ(o.selectedTool, 0) << "tool " << tool << ": the second finger's end puts it down";
+        EXPECT_EQ(o.selectedTool, 0) << "tool " << tool << ": the other fingers' ends put it down";
         p.game.up(300, 700, 0);
         p.wait(1.0); // the icon's cooldown
     }
