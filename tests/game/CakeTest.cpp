@@ -84,11 +84,15 @@ TEST(Cake, WithEveryFruitSlotUsedAFruitTapMakesNoFruitButStillCounts)
     g.level->fruit.fruits.fill(g.level->fruit.fruits[1]); // a full store, every slot the same fruit
     g.level->fruit.fruitCount = plum::CakeFruit::kFruitSlots - 1;
     g.level->fruitAdded = 0;
-    int sparkles = g.p.count("effect", "fruit sparkle.mp3");
+    int sparkles = g.p.count("effect", "fruit sparkle.mp3"), bursts = g.p.count("effect", "particle 1.mp3");
+    size_t burstSystems = plum::Particle->getChildren().size();
     g.item(3);
+    g.p.wait(0.1);
     EXPECT_EQ(g.level->fruit.fruitCount, plum::CakeFruit::kFruitSlots - 1);
     EXPECT_EQ(g.level->fruitAdded, 1);
     EXPECT_EQ(g.p.count("effect", "fruit sparkle.mp3"), sparkles + 1);
+    EXPECT_EQ(g.p.count("effect", "particle 1.mp3"), bursts + 1) << "the burst's sound";
+    EXPECT_EQ(plum::Particle->getChildren().size(), burstSystems + 1) << "the burst";
 }
 
 TEST(Cake, TheToppersLandingShowsTheTopperTappedLastWhateverCategoryIsOpen)

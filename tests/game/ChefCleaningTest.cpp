@@ -58,11 +58,11 @@ TEST_F(ChefCleaning, AnIconIsPickableAgain024SecondsAfterItsRelease)
     auto& s = chef();
     p.tap(kNapkin.x, kNapkin.y);
     EXPECT_EQ(s.selectedTool, 0);
-    p.wait(0.2);
+    p.wait(14 / 60.0); // the last frame before 0.24 s
     p.game.down(kNapkin.x, kNapkin.y);
     EXPECT_EQ(s.selectedTool, 0) << "still cooling down";
     p.game.up(kNapkin.x, kNapkin.y);
-    p.wait(0.3);
+    p.wait(1 / 60.0); // the first frame after it
     p.game.down(kNapkin.x, kNapkin.y);
     EXPECT_EQ(s.selectedTool, 1);
     p.game.up(kNapkin.x, kNapkin.y);
@@ -72,17 +72,12 @@ TEST_F(ChefCleaning, AnIconIsPickableAgain024SecondsAfterItsRelease)
 TEST_F(ChefCleaning, ASecondFingerCannotTakeAnotherToolOrTheBoard)
 {
     auto& s = chef();
-    p.game.down(kNapkin.x, kNapkin.y, 0);
-    p.game.move(300, 300, 0);
-    for (Vec2 other : {kSpray, kNeedle, kSpoon, kCap, kThumb}) {
-        p.game.down(other.x, other.y, 1);
-        EXPECT_EQ(s.selectedTool, 1);
+    test::secondFingerOn(p, kNapkin, {kSpray, kNeedle, kSpoon, kCap, kThumb}, [&](Vec2 at) {
+        EXPECT_EQ(s.selectedTool, 1) << at.x << "," << at.y;
         EXPECT_FALSE(s.board.isOpen());
         EXPECT_FALSE(s.caps.isOpen());
-        p.game.move(300, 300, 1);
-    }
-    p.game.up(300, 300, 1); // any finger's end puts the tool down
-    EXPECT_EQ(s.selectedTool, 0);
+    });
+    EXPECT_EQ(s.selectedTool, 0) << "any finger's end puts the tool down";
     p.wait(0.5);
     EXPECT_EQ(s.icons[1]->getOpacity(), 255);
     p.game.up(300, 300, 0);

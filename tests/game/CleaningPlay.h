@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of the cleaning levels share: drags a frame apart, and the level reached
 // from the level select.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,26 @@ inline void drag(Player& p, engine::Vec2 from, const std::vector<engine::Vec2>& 
     }
     if (lift)
         p.game.up(path.back().x, path.back().y, finger);
+    p.collect();
+}
+
+// Finger 0 takes up the tool at `tool` and drags it to `off`; then a finger of its own (1, 2,
+// ...) lands on each of `others`, where `whileHeld` looks at the scene, and slides away. A
+// finger still down cannot land again, hence one each. Their ends come last, with finger 0
+// still down: they are what puts the tool down.
+inline void secondFingerOn(Player& p, engine::Vec2 tool, const std::vector<engine::Vec2>& others,
+                           const std::function<void(engine::Vec2)>& whileHeld, engine::Vec2 off = {300, 300})
+{
+    p.game.down(tool.x, tool.y, 0);
+    p.game.move(off.x, off.y, 0);
+    int finger = 0;
+    for (engine::Vec2 other : others) {
+        p.game.down(other.x, other.y, ++finger);
+        whileHeld(other);
+        p.game.move(off.x, off.y, finger);
+    }
+    for (; finger > 0; --finger)
+        p.game.up(off.x, off.y, finger);
     p.collect();
 }
 

@@ -1,6 +1,8 @@
 // Level 3 played by touches: wiping, spraying, mopping, the wire puzzle and the stove panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "KitchenPlay.h"
 
 using engine::Vec2;
@@ -61,11 +63,11 @@ TEST_F(Kitchen, AnIconRestsFor08SecondsAfterItsRelease)
 {
     auto& k = kitchen();
     p.tap(kSpray.x, kSpray.y);
-    p.wait(0.5);
+    p.wait(47 / 60.0); // the last frame before 0.8 s
     p.game.down(kSpray.x, kSpray.y);
     EXPECT_EQ(k.selectedTool, 0);
     p.game.up(kSpray.x, kSpray.y);
-    p.wait(0.9);
+    p.wait(2 / 60.0); // the first frame after it
     p.game.down(kSpray.x, kSpray.y);
     EXPECT_EQ(k.selectedTool, 2);
     p.game.up(kSpray.x, kSpray.y);
@@ -74,15 +76,10 @@ TEST_F(Kitchen, AnIconRestsFor08SecondsAfterItsRelease)
 TEST_F(Kitchen, ASecondFingerCannotTakeAnotherToolOrTheBoard)
 {
     auto& k = kitchen();
-    p.game.down(kNapkin.x, kNapkin.y, 0);
-    p.game.move(300, 300, 0);
-    for (Vec2 other : {kSpray, kMop, kWire, kStove, Vec2{695, 40}}) {
-        p.game.down(other.x, other.y, 1);
-        EXPECT_EQ(k.selectedTool, 1);
+    test::secondFingerOn(p, kNapkin, {kSpray, kMop, kWire, kStove, Vec2{695, 40}}, [&](Vec2 at) {
+        EXPECT_EQ(k.selectedTool, 1) << at.x << "," << at.y;
         EXPECT_FALSE(k.popupOpen());
-        p.game.move(300, 300, 1);
-    }
-    p.game.up(300, 300, 1);
+    });
     EXPECT_EQ(k.selectedTool, 0);
     EXPECT_TRUE(k.napkinInHand->getNumberOfRunningActions() > 0) << "the napkin flies home";
 }
@@ -189,8 +186,18 @@ TEST_F(Kitchen, StovesPileUpAndOnlyTheFirstLightsTheBurners)
     p.wait(0.5);
     p.tap(721, 272);
     p.wait(0.6);
+    EXPECT_EQ(heard("tap button.mp3"), 3) << "the icon, then one click a pick";
     EXPECT_EQ(heard("Gas stove sound.mp3"), 1);
-    EXPECT_EQ(heard("stove selection sparkle.mp3"), 0);
+    // A flame lives 0.6 to 0.9 s: lit again by the second pick, none would be older than it.
+    for (int b = 0; b < 3; ++b) {
+        float oldest = 0;
+        for (auto& flame : k.burnerFlames[b]->particles())
+            oldest = std::max(oldest, flame.age);
+        EXPECT_GT(oldest, 0.6f + 1.0f / 60) << "burner " << b;
+    }
+    // The notice thumb's burst comes at the first pick only, the stove's at each.
+    EXPECT_EQ(k.particleLayers[1]->getChildren().size(), 1u);
+    EXPECT_EQ(k.particleLayers[0]->getChildren().size(), 2u);
     int landed = 0;
     for (auto& child : k.getChildren())
         if (child->file() == "phase3_stove2.png" && child->getPosition() == Vec2{428, 575})

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Play.h"
 #include "services/Globals.h"
 
@@ -55,6 +57,8 @@ TEST(Navigation, LevelPicturePagesAndStartsTheLevelShown)
     EXPECT_EQ(plum::RunningView, 3);
 }
 
+// The level start still pending when Back leaves must not even be built: no screen name, no
+// promotion call, no level number written, no frame of the level.
 TEST(Navigation, BackRightAfterAPictureTapLeavesOnlyForTheTitle)
 {
     Player p;
@@ -62,8 +66,20 @@ TEST(Navigation, BackRightAfterAPictureTapLeavesOnlyForTheTitle)
     p.tap(kPicture[0], kPicture[1]);
     p.wait(0.1);
     p.tap(kLevelBack[0], kLevelBack[1]);
-    p.wait(3);
-    EXPECT_EQ(p.scene(), "MainScreen");
+    ASSERT_EQ(plum::RunningView, 1);
+    plum::RunningView = 0; // no level has the number 0: a level built now would write its own
+    p.events.clear();
+    std::set<std::string> scenes;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        p.game.frame();
+        scenes.insert(p.scene());
+    }
+    p.collect();
+    EXPECT_EQ(scenes, (std::set<std::string>{"TransitionRoundFade", "MainScreen"}));
+    for (auto& e : p.named("java", "sendScreen"))
+        EXPECT_EQ(e.args, std::vector<std::string>{"plumbakery_MainScreen"});
+    EXPECT_FALSE(p.saw("java", "mainScreenFalse")) << "the level's promotion call";
+    EXPECT_EQ(plum::RunningView, 0);
 }
 
 TEST(Navigation, BackKeyFromAPhaseReturnsToItsPicture)

@@ -14,6 +14,7 @@ inline constexpr Vec2 kWireTargetFinger{445, 453};
 inline constexpr Vec2 kEnd[7] = {{}, {292, 542}, {432, 540}, {287, 516}, {436, 492}, {285, 407}, {465, 419}};
 inline constexpr Vec2 kChoice[6] = {{}, {708, 743}, {708, 272}, {708, 397}, {708, 513}, {708, 626}};
 inline constexpr Vec2 kNext{704, 950};
+inline constexpr Vec2 kThumb{695, 40}; // the notice thumb
 
 inline plum::phase7& level() { return layerOf<plum::phase7>(); }
 

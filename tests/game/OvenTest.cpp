@@ -86,15 +86,44 @@ TEST_F(Oven, AnExtinguisherHeldStillKeepsSteppingEveryFifthOfASecond)
 }
 
 // The extinguisher's hiss used to go on in the next scene when a second finger took an arrow.
+// Both fingers stay down through the fade: no touch end puts the tool down, the oven's end must
+// stop the hiss.
 TEST_F(Oven, TheExtinguisherLoopEndsWithTheOven)
 {
+    auto& o = oven();
     drag(kExtinguisher, {kOnFire}, 0, false);
-    p.game.down(704, 950, 1); // another finger on the next arrow
-    p.game.up(704, 950, 1);
+    p.game.down(kNext.x, kNext.y, 1); // another finger on the next arrow
+    p.wait(0.5);
+    EXPECT_EQ(o.selectedTool, 5) << "the extinguisher is still in hand in the fade";
     ASSERT_TRUE(p.waitFor("Phase9_PizzaMaker", 3));
     p.collect();
     EXPECT_EQ(p.count("effect", "Fire Extinguisher spray.mp3"), 1);
     EXPECT_EQ(p.count("stop", "Fire Extinguisher spray.mp3"), 1);
+}
+
+// A second finger on an icon or the notice thumb used to take it up and leave the drag tool in
+// hand out for good. With each drag tool held, all are refused; any finger's end puts it down.
+TEST_F(Oven, ASecondFingerCannotTakeAnotherToolOrTheBoard)
+{
+    auto& o = oven();
+    const Vec2 icons[6] = {{}, kSpray, kWire, kPattern, kModel, kExtinguisher};
+    for (int tool : {1, 2, 5}) {
+        std::vector<Vec2> others{kThumb};
+        for (int k = 1; k <= 5; ++k)
+            if (k != tool)
+                others.push_back(icons[k]);
+        test::secondFingerOn(p, icons[tool], others,
+                             [&](Vec2 at) {
+                                 EXPECT_EQ(o.selectedTool, tool) << at.x << "," << at.y;
+                                 EXPECT_FALSE(o.popupOpen()) << at.x << "," << at.y;
+                                 EXPECT_FALSE(o.panel.isSliding()) << at.x << "," << at.y;
+                             },
+                             {300, 700});
+        EXPECT_EQ(o.selectedTool, 0) << "tool " << tool << ": the other fingers' ends put it down";
+        p.game.up(300, 700, 0);
+        p.wait(1.0); // the icon's cooldown
+    }
+    EXPECT_EQ(p.count("stop", "Fire Extinguisher spray.mp3"), 1) << "the hiss ends with the release";
 }
 
 // The buttons slide 0.1 s longer than the panel: the other panel tool picked then used to

@@ -23,6 +23,13 @@ std::string missingPictures(const Player& p)
     return out;
 }
 
+// The sparkle of an item tap: one of three, picked at random.
+int sparkles(const Player& p)
+{
+    return p.count("effect", "vegetable sparkle 1.mp3") + p.count("effect", "vegetable sparkle 2.mp3") +
+           p.count("effect", "vegetable sparkle 3.mp3");
+}
+
 struct Pizza {
     Player p;
     Phase9_PizzaMaker* level = nullptr;
@@ -65,20 +72,29 @@ TEST(Pizza, APieceItemLaysAPieceThatCanBeDraggedOffTheEdge)
     EXPECT_EQ(g.level->pieces.draggedPiece, 0);
 }
 
+// The store is filled from the second category, so that only the last tap can set the first's
+// flag.
 TEST(Pizza, WithTheStoreFullAPieceTapMakesNothingButStillCounts)
 {
     Pizza g;
     g.p.wait(8);
+    g.category(2);
     for (int i = 1; i < plum::PizzaPieces::kSlots; ++i)
         g.p.game.tap(test::pizza::itemX(2), test::pizza::kItemY + test::kRaise);
     g.p.collect();
     ASSERT_EQ(g.level->pieces.pieceCount, plum::PizzaPieces::kSlots - 1);
-    int sparkles = g.p.count("effect", "tap button.mp3");
+    g.category(1);
+    g.p.wait(0.1);
+    ASSERT_EQ(g.level->categoryDone[1], 0);
+    int sparkled = sparkles(g.p), bursts = g.p.count("effect", "particle 1.mp3");
+    size_t burstSystems = g.level->particleLayer->getChildren().size();
     g.item(2);
     g.p.wait(0.1);
     EXPECT_EQ(g.level->pieces.pieceCount, plum::PizzaPieces::kSlots - 1);
     EXPECT_EQ(g.level->categoryDone[1], 1);
-    EXPECT_EQ(g.p.count("effect", "tap button.mp3"), sparkles + 1);
+    EXPECT_EQ(sparkles(g.p), sparkled + 1);
+    EXPECT_EQ(g.p.count("effect", "particle 1.mp3"), bursts + 1);
+    EXPECT_EQ(g.level->particleLayer->getChildren().size(), burstSystems + 1);
 }
 
 TEST(Pizza, AnOverlayLandsWithItsOwnPictureWhenTheCategoryChangesInFlight)

@@ -87,14 +87,22 @@ TEST(Title, JingleTapIsDebouncedAndLeavingClearsTheDebounce)
     p.wait(0.6);
     EXPECT_EQ(p.count("effect", "fennimo.mp3"), 2); // the entry jingle and one replay
     EXPECT_EQ(plum::Checksound, 1);
+    p.wait(1.0); // the title's own reset, 1.5 s after the tap
+    ASSERT_EQ(plum::Checksound, 0);
+    // The sign and Play in one frame: the fade is over 1.4 s later, before the reset is due.
     p.tap(kJingle[0], kJingle[1]);
-    p.tap(kPlay[0], kPlay[1]); // leave before the debounce ends
+    p.tap(kPlay[0], kPlay[1]);
     ASSERT_TRUE(p.waitFor("LevelScreen", 3));
     p.wait(1.2);
+    ASSERT_EQ(plum::Checksound, 1) << "the title left with its reset still to come";
     p.tap(63, 927 + 44); // back to the title
     ASSERT_TRUE(p.waitFor("MainScreen", 3));
-    p.wait(1.2);
     EXPECT_EQ(plum::Checksound, 0);
+    p.wait(1.2);
+    int before = p.count("effect", "fennimo.mp3");
+    p.tap(kJingle[0], kJingle[1]);
+    p.wait(0.6);
+    EXPECT_EQ(p.count("effect", "fennimo.mp3"), before + 1) << "the sign plays again";
 }
 
 TEST(Title, SoundAndVocalSwitchesOnlyMute)
