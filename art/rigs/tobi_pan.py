@@ -189,6 +189,7 @@ def _turn_slots(a, d, poses, back_at, front_at):
                 swaps.setdefault(slot, []).append((start, end, None))
     for slot, spans in swaps.items():
         a.show(slot, *_show_keys(rest[slot], spans))
+    a.show("lids", (0, None))  # a blink cut short by the drag stays shut otherwise
     ahead, behind = ("left", "right") if d < 0 else ("right", "left")
     a.show(
         "eyes",
