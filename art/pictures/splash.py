@@ -177,11 +177,37 @@ def splash():
     doc.add(facade(doc))
     doc.add(awning(478))
     doc.add(shop_window(doc, 84, 592, 380, 260))
-    doc.add(door(doc, 530, 590, 160, 320))
+    doc.add(door(doc, 516, 590, 160, 320))
     doc.add(street(doc))
-    for x in (70, 480):
-        doc.add(plant(x, 930, 70))
+    doc.add(flower_box(64, 880, 420))
+    doc.add(lamp(715, 626))
+    doc.add(plant(486, 930, 60))
     return doc
+
+
+def flower_box(x, y, w):
+    """A window box of soft flowers under the sill."""
+    out = []
+    for i in range(9):
+        cx = x + 24 + i * (w - 48) / 8
+        colour = (p.PINK, p.YELLOW, p.ORANGE)[i % 3]
+        out.append(flat(ellipse(cx, y - 4, 16, 10), p.tint(p.GREEN, 0.35)))
+        for dx, dy in ((-7, -14), (7, -14), (0, -22), (0, -8)):
+            out.append(flat(circle(cx + dx, y + dy, 7), p.tint(colour, 0.3)))
+        out.append(flat(circle(cx, y - 14, 4), p.tint(p.YELLOW, 0.1)))
+    out.append(rect(x, y, w, 40, p.tint(p.WOOD, 0.3), rx="8"))
+    out.append(rect(x + 10, y + 12, w - 20, 6, p.tint(p.WOOD, 0.15), rx="3"))
+    return group(*out)
+
+
+def lamp(x, y):
+    """A little wall lamp beside the door."""
+    return group(
+        rect(x - 3, y - 40, 6, 40, p.tint(p.PLUM, 0.45)),
+        rect(x - 16, y - 46, 32, 8, p.tint(p.PLUM, 0.45), rx="4"),
+        flat(rounded_rect(x - 13, y, 26, 34, 10), p.tint(p.YELLOW, 0.45)),
+        rect(x - 16, y + 32, 32, 7, p.tint(p.PLUM, 0.45), rx="3"),
+    )
 
 
 def icon():
