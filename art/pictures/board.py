@@ -3,14 +3,13 @@ a badge for "count / goal" and a trough that a green bar fills."""
 
 from kit import palette as p
 from kit.buttons import round_button
-from kit.shapes import circle, line, rounded_rect, shaded, star
-from kit.sparkle import twinkle
+from kit.shapes import circle, line, rounded_rect, shaded
 from kit.svg import Doc, el
 
 
 def board():
     """phase4_popup.png: a pale cream board with a wooden frame, room for a line of red words
-    across the upper half and two buttons below."""
+    across the upper half and two buttons below; the same board for a win and a loss."""
     doc = Doc(700, 440)
     # A slim frame: the longest line, "Level Completed!!" at size 70, is 605 wide.
     frame = rounded_rect(4, 8, 692, 414, 56)
@@ -21,17 +20,10 @@ def board():
             doc, face, p.CREAM, dark=p.mix(p.CREAM, p.WOOD, 0.4), width=3.5, glossy=0.25
         )
     )
-    for x, y in ((52, 60), (648, 60), (52, 370), (648, 370)):
-        doc.add(
-            shaded(
-                doc,
-                star(x, y, 16, inner=0.5, roundness=0.35),
-                p.YELLOW,
-                width=3,
-                glossy=0.6,
-            )
-        )
-    doc.add(twinkle(580, 300, 12, p.WHITE))  # clear of the words
+    # Plain wooden pegs at the corners: the board says neither "won" nor "lost", so
+    # Tobi's face and the voice can tell which.
+    for x, y in ((52, 58), (648, 58), (52, 370), (648, 370)):
+        doc.add(shaded(doc, circle(x, y, 9), p.shade(p.WOOD, 0.1), width=3, glossy=0.3))
     return doc
 
 

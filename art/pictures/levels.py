@@ -114,8 +114,12 @@ def card(level, drawing):
     doc.add(
         text(260, 594, str(level), 64, p.shade(rim, 0.1), stroke=p.OUTLINE, width=9)
     )
-    doc.add(star(doc, 150, 574, 26, rotate=-12))
-    doc.add(star(doc, 370, 574, 26, rotate=12))
+    # Each star on a white disc like the number's, so it shows on a yellow rim too.
+    for x, turn in ((150, -12), (370, 12)):
+        doc.add(
+            shaded(doc, circle(x, 574, 34), p.WHITE, dark=p.tint(p.CREAM, 0.1), width=4)
+        )
+        doc.add(star(doc, x, 575, 24, rotate=turn))
     return doc
 
 

@@ -13,7 +13,7 @@ sys.path.insert(0, ART)
 
 from kit import export  # noqa: E402
 from kit.svg import Doc, el, num  # noqa: E402
-from pictures.title import LETTERS  # noqa: E402
+from pictures.title import letter_layout  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(ART), "assets")
 RAISE = 44
@@ -61,8 +61,9 @@ def main():
     px, py = PLATE[0], PLATE[1] + RAISE
     doc.add(image("Plate.png", px, py, 510, 500))
     left, bottom = px - 255, py - 250
+    sizes = letter_layout()
     for k, (x, y) in LETTER_AT.items():
-        _, w, h, _ = LETTERS[k]
+        w, h = sizes[k][3], sizes[k][4]
         doc.add(image(f"Title_letter_{k}.png", left + x, bottom + y, w, h))
         if k == 10:
             doc.add(

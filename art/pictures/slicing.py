@@ -73,7 +73,8 @@ def drop():
     return doc
 
 
-# A splash of juice: drops thrown out and up, falling back within about 0.8 s.
+# A splash of juice: drops thrown out and up, falling back within about 0.8 s. One file
+# serves every vegetable, so the drops are clear and watery, pale blue on the wood.
 JUICE = {
     "texture": "particle_juice.png",
     "emitFor": 0.1,
@@ -91,9 +92,9 @@ JUICE = {
     "sizeStartSpread": 8.0,
     "sizeEnd": 10.0,
     "sizeEndSpread": 3.0,
-    "colourStart": [1.0, 0.45, 0.35, 1.0],
-    "colourStartSpread": [0.0, 0.25, 0.15, 0.0],
-    "colourEnd": [1.0, 0.6, 0.4, 0.0],
+    "colourStart": [0.72, 0.9, 0.98, 1.0],
+    "colourStartSpread": [0.06, 0.04, 0.0, 0.0],
+    "colourEnd": [0.86, 0.96, 1.0, 0.0],
     "additive": False,
 }
 

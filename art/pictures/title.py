@@ -4,7 +4,7 @@ the letters, the cap on the P and the round buttons."""
 from kit import palette as p
 from kit.buttons import round_button
 from kit.export import Blank
-from kit.lettering import letter_in_box
+from kit.lettering import GLYPHS, letter_at
 from kit.rooms import rect, shelf, sky_window, tiles, wall, wood_floor
 from kit.shapes import line, rounded_rect, shaded, smooth
 from kit.sparkle import small_star, twinkle
@@ -106,11 +106,15 @@ def ipad_part():
 
 
 def plate():
-    """Plate.png: the pale sign that carries the letters."""
+    """Plate.png: the pale sign that carries the letters.
+
+    The sign sways (to 1.1 tall, then 10 degrees each way) about its centre, which stands
+    260 below the top of the screen: its top edge keeps 22 rows clear and its corners are
+    rounder, so that no part of it leaves the screen while it swings."""
     doc = Doc(510, 500)
-    rim = rounded_rect(3, 3, 504, 494, 86)
+    rim = rounded_rect(3, 22, 504, 475, 100)
     doc.add(shaded(doc, rim, p.tint(p.PINK, 0.55), depth=12))
-    face = rounded_rect(26, 24, 458, 452, 68)
+    face = rounded_rect(26, 43, 458, 433, 80)
     doc.add(
         shaded(
             doc,
@@ -125,21 +129,20 @@ def plate():
     doc.add(
         el(
             "path",
-            d=rounded_rect(40, 38, 430, 424, 58).d,
+            d=rounded_rect(40, 57, 430, 405, 70).d,
             fill="none",
             stroke=p.tint(p.SKY, 0.4),
             stroke_width="4",
         )
     )
     # little dots round the rim, like a piped border
-    for i in range(18):
-        t = i / 18
-        x = 60 + t * 390
-        for y in (14, 486):
+    for i in range(15):
+        x = 110 + i * 290 / 14
+        for y in (32, 486):
             doc.add(
                 el(
                     "circle",
-                    cx=num(x + 11),
+                    cx=num(x),
                     cy=num(y),
                     r="4",
                     fill="#fffaf0",
@@ -147,44 +150,160 @@ def plate():
                 )
             )
     # plums and sparkles where the top row leaves room (upper left of the sign)
-    doc.add(bakery.plum(doc, 178, 92, 30))
-    doc.add(bakery.plum(doc, 232, 106, 24))
-    doc.add(twinkle(280, 62, 12, p.YELLOW))
-    doc.add(small_star(124, 64, 10))
-    doc.add(small_star(300, 140, 8))
+    doc.add(bakery.plum(doc, 178, 104, 30))
+    doc.add(bakery.plum(doc, 232, 118, 24))
+    doc.add(twinkle(282, 82, 12, p.YELLOW))
+    doc.add(small_star(124, 92, 10))
+    doc.add(small_star(296, 150, 8))
     return doc
 
 
-# letter: (character, picture width, height, colour); numbered right to left per row
+# letter: (character, picture width, height, colour); numbered right to left per row.
+# Pictures of the top row are wider than its pitch (26 to 33): the ink keeps an even gap,
+# so only clear margins overlap. P keeps 120 x 164, as its cap is placed in its space.
 LETTERS = {
-    1: ("S", 26, 44, p.RED),
-    2: ("'", 26, 44, p.ORANGE),
-    3: ("I", 26, 44, p.GREEN),
-    4: ("B", 26, 44, p.BLUE),
-    5: ("O", 26, 44, p.ORANGE),
-    6: ("T", 26, 44, p.RED),
-    7: ("M", 84, 130, p.PLUM),
-    8: ("U", 84, 130, p.PLUM),
-    9: ("L", 100, 130, p.PLUM),
+    1: ("S", 46, 44, p.RED),
+    2: ("'", 46, 44, p.ORANGE),
+    3: ("I", 46, 44, p.GREEN),
+    4: ("B", 46, 44, p.BLUE),
+    5: ("O", 46, 44, p.ORANGE),
+    6: ("T", 46, 44, p.RED),
+    7: ("M", 0, 130, p.PLUM),
+    8: ("U", 0, 130, p.PLUM),
+    9: ("L", 0, 130, p.PLUM),
     10: ("P", 120, 164, p.PLUM),
-    11: ("Y", 66, 96, p.TEAL),
-    12: ("R", 66, 96, p.BLUE),
-    13: ("E", 66, 96, p.GREEN),
-    14: ("K", 66, 96, p.YELLOW),
-    15: ("A", 66, 96, p.ORANGE),
-    16: ("B", 120, 128, p.RED),
+    11: ("Y", 0, 96, p.TEAL),
+    12: ("R", 0, 96, p.BLUE),
+    13: ("E", 0, 96, p.GREEN),
+    14: ("K", 0, 96, p.YELLOW),
+    15: ("A", 0, 96, p.ORANGE),
+    16: ("B", 0, 128, p.RED),
 }
+# Where the game puts each letter's centre on the plate (x, y up from its bottom).
+CENTRES = {
+    1: (471, 400),
+    2: (441, 401),
+    3: (413, 398),
+    4: (380, 406),
+    5: (350, 412),
+    6: (324, 412),
+    7: (419, 279),
+    8: (335, 288),
+    9: (228, 289),
+    10: (113, 274),
+    11: (424, 118),
+    12: (355, 136),
+    13: (285, 135),
+    14: (218, 133),
+    15: (146, 120),
+    16: (32, 126),
+}
+# Rows in reading order: letters, font size of the row, of its initial (first letter, or
+# None), squash of the row's letters. A width of 0 above: the picture fits its ink.
+ROWS = [
+    ((6, 5, 4, 3, 2, 1), 40, None, 0.85),
+    ((10, 9, 8, 7), 118, 197, 1.0),
+    ((16, 15, 14, 13, 12, 11), 90, 153, 1.0),
+]
+BOLD = 0.07
+REACH = 40  # how far the ink of a letter with a fitted picture may leave its centre
+
+
+def _ink(ch, size, squash, width):
+    """Ink width and height of a fattened, outlined letter."""
+    left, gw, top, gh = GLYPHS[ch]
+    edge = 2 * (width + 0.5)
+    return (
+        squash * (gw + BOLD * 1000) * size / 1000 + edge,
+        (700 + BOLD * 1000) * size / 1000 + edge,
+    )
+
+
+def _even(centres, widths, slack):
+    """Ink centres with one gap between all neighbours, each within its slack of its
+    centre, as near their centres as that allows (least squares over gap and start)."""
+    n = len(widths)
+    before = [sum(widths[:i]) + widths[i] / 2 for i in range(n)]
+    best = None
+    for step in range(0, 3001):
+        gap = step / 100
+        free = [c - b - i * gap for i, (c, b) in enumerate(zip(centres, before))]
+        lo = max(f - s for f, s in zip(free, slack))
+        hi = min(f + s for f, s in zip(free, slack))
+        if lo > hi:
+            continue
+        start = min(hi, max(lo, sum(free) / n))
+        miss = sum((start - f) ** 2 for f in free)
+        if best is None or miss < best[0]:
+            best = (miss, gap, start)
+    if best is None:
+        raise ValueError("the letters do not fit their pictures with even gaps")
+    _, gap, start = best
+    return [start + b + i * gap for i, b in enumerate(before)]
+
+
+def _fit_line(xs, ys):
+    """The straight line through the points that misses them least (least squares)."""
+    n = len(xs)
+    mx, my = sum(xs) / n, sum(ys) / n
+    slope = sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sum(
+        (x - mx) ** 2 for x in xs
+    )
+    return lambda x: my + slope * (x - mx)
+
+
+def letter_layout():
+    """k -> (size, squash, outline, picture w, h, ink centre in the picture).
+
+    The game's centres stand at uneven pitches, so a letter fitted alone into a box round
+    its centre came out taller or shorter than its neighbours and unevenly spaced. Here
+    each row has one size, and each letter's ink slides within its picture so that the
+    gaps between letters are equal and the row's baseline runs straight."""
+    out = {}
+    for ks, size, initial, squash in ROWS:
+        sizes = [initial if initial and i == 0 else size for i in range(len(ks))]
+        squashes = [1.0 if initial and i == 0 else squash for i in range(len(ks))]
+        lines = [3.0 if LETTERS[k][2] < 60 else p.OUTLINE_WIDTH for k in ks]
+        inks = [
+            _ink(LETTERS[k][0], s, q, w)
+            for k, s, q, w in zip(ks, sizes, squashes, lines)
+        ]
+        slack = [
+            (LETTERS[k][1] - ink[0]) / 2 if LETTERS[k][1] else REACH
+            for k, ink in zip(ks, inks)
+        ]
+        xs = [CENTRES[k][0] for k in ks]
+        ink_x = _even(xs, [ink[0] for ink in inks], slack)
+        regular = [k for i, k in enumerate(ks) if not (initial and i == 0)]
+        base = _fit_line(
+            [CENTRES[k][0] for k in regular], [CENTRES[k][1] for k in regular]
+        )
+        for i, k in enumerate(ks):
+            cx, cy = CENTRES[k]
+            dx = ink_x[i] - cx
+            dy = 0 if initial and i == 0 else base(cx) - cy
+            w, h = LETTERS[k][1], LETTERS[k][2]
+            if not w:
+                w = 2 * round(inks[i][0] / 2 + abs(dx) + 2)
+            dy = max(-(h - inks[i][1]) / 2, min((h - inks[i][1]) / 2, dy))
+            out[k] = (sizes[i], squashes[i], lines[i], w, h, (w / 2 + dx, h / 2 - dy))
+    return out
 
 
 def title_letter(k):
-    ch, w, h, colour = LETTERS[k]
+    ch, _, _, colour = LETTERS[k]
+    size, squash, width, w, h, (cx, cy) = letter_layout()[k]
+    left, gw, _, _ = GLYPHS[ch]
     doc = Doc(w, h)
-    width = 3.0 if h < 60 else p.OUTLINE_WIDTH
-    if ch == "'":
-        # as big as the letters beside it, hung from the cap line rather than stretched
-        doc.add(letter_in_box(doc, ch, 0, 4, w, 18, colour, width=width))
-    else:
-        doc.add(letter_in_box(doc, ch, 0, 0, w, h, colour, width=width))
+    pen = cx - (left + gw / 2) * size / 1000
+    baseline = cy + 0.35 * size  # caps stand 700 units tall: centred on their middle
+    drawn = letter_at(doc, ch, pen, baseline, size, colour, width=width, bold=BOLD)
+    doc.add(
+        group(
+            drawn,
+            transform=f"translate({num(cx)} 0) scale({num(squash)} 1) translate({num(-cx)} 0)",
+        )
+    )
     return doc
 
 

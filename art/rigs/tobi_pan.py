@@ -2,12 +2,18 @@
 him at 0.8 with a basket on bone "Basket", the cake and pizza scenes at 0.7 behind a table.
 
 The set-up pose grips the basket's sides: the game draws the basket (200 x 100, at the
-bone + (-10, -10)) over him, following the bone's position and scale but not its turn.
-So nothing turns or scales "Basket"; it rides on "body", and the turn about spins "spin",
-a bone below "body" that the basket is not on.
+bone + (-10, -10)) over him, following the bone's position and scale but not its turn, and
+its x scale comes from the bone's y scale. The ground shadow takes the same scale. So the
+basket rides on "body" and nothing turns it; the turn about narrows it with the bone's y
+scale, and while his back is to us moves it far off screen (the shadow does not follow
+moves) and shows the rig's own basket, seen from behind and drawn behind him.
 """
 
+import math
+
 from kit import tobi
+from kit.palette import OUTLINE, WOOD, shade
+from kit.svg import el
 from rigs import body, moves
 from rigs.rig import Anim, Rig
 
@@ -76,34 +82,213 @@ def walk(direction):
     return a
 
 
+SPIN = 0.8  # one whole turn, then a landing; the animation lasts 1.0 s
+REACH = 60  # how far in front of his middle the basket is held, rig units
+END_ON = 0.5  # the basket's width seen from its end, of its width
+BODY_EDGE = 0.6  # his body's width in profile, of its width
+HEAD_EDGE = 0.9  # a head is round: it hardly narrows as it turns
+LOOK = 36  # how far the features slide towards the side he faces, rig units
+AWAY = -4000  # where the game's basket waits while his back hides it, rig units (down)
+
+
+def _angle(t):
+    """His turn at time t, degrees: eased in and out over SPIN."""
+    u = min(1.0, t / SPIN)
+    return 360 * u * u * (3 - 2 * u)
+
+
+def _time_at(angle):
+    lo, hi = 0.0, SPIN
+    for _ in range(40):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if _angle(mid) < angle else (lo, mid)
+    return round(lo, 3)
+
+
+def _turn_pose(t, d):
+    """Where everything is at time t of a turn towards side d (-1 left, 1 right)."""
+    a = math.radians(_angle(t))
+    cos, sin = abs(math.cos(a)), math.sin(a)
+    body = BODY_EDGE + (1 - BODY_EDGE) * cos
+    head = HEAD_EDGE + (1 - HEAD_EDGE) * cos
+    basket_x = d * REACH * sin
+    width = max(cos, END_ON)
+    return {
+        "body": body,
+        "face": head / body,
+        "features_x": 0.55 + 0.45 * cos,
+        "look": d * LOOK * sin / head,
+        "basket_x": basket_x,
+        "width": width,
+        "hands": (basket_x - 110 * width, basket_x + 110 * width),
+        "facing": d if sin > 0 else -d,
+        "side_on": abs(sin) > 0.6,
+    }
+
+
 def turn_about(direction):
-    """A spin on the spot in 0.8 s: the front narrows to an edge, his back (hair, jacket
-    seam, apron bow) widens and narrows, the front comes back; a little hop with it."""
+    """A whole turn on the spot in 0.8 s, with a little hop. He narrows towards his side as
+    he turns, his face sliding round; the basket turns with him, narrowing to its end and
+    swinging out to the side he faces. At a quarter turn his back comes round: hair, jacket
+    seam and apron bow, his hands out of sight in front of him and the basket's ends
+    showing at his sides behind him; at three quarters his front comes back from the other
+    side. Nothing gets thinner than in profile."""
     d = -1 if direction == "Left" else 1
-    k = tobi.HEAD_K
-    a = Anim(1.0)
-    a.scale(
-        "spin",
-        (0, 1, 1, "in"),
-        (0.2, 0.04, 1, "out"),
-        (0.4, 1, 1, "in"),
-        (0.6, 0.04, 1, "out"),
-        (0.8, 1, 1),
-        (1.0, 1, 1),
-    )
-    a.move(
-        "features",
-        (0, 0, 0, "in"),
-        (0.2, 24 * d * k, 0),
-        (0.6, -24 * d * k, 0, "out"),
-        (0.8, 0, 0),
-    )
-    a.move("body", (0, 0, 0), (0.4, 0, 14), (0.8, 0, 0), (0.9, 0, -3), (1.0, 0, 0))
-    a.move("Basket", (0, 0, 0), (0.4, 0, -10), (0.8, 0, 0))
-    for slot, back in BACK.items():
-        rest = {n: s for n, _, s in tobi.plan("whole").slots}[slot]
-        a.show(slot, (0, rest), (0.2, back), (0.6, rest))
+    a = Anim(1.0, ease="linear")  # keys every 1/30 s
+    back_at, front_at = _time_at(90), _time_at(270)
+    times = sorted({round(i / 30, 3) for i in range(25)} | {back_at, front_at})
+    poses = [(t, _turn_pose(t, d)) for t in times]
+    a.scale("spin", *[(t, q["body"], 1) for t, q in poses], (1.0, 1, 1))
+    a.scale("face", *[(t, q["face"], 1) for t, q in poses], (1.0, 1, 1))
+    for bone in ("features", "blush"):
+        a.scale(bone, *[(t, q["features_x"], 1) for t, q in poses], (1.0, 1, 1))
+        a.move(bone, *[(t, q["look"], 0) for t, q in poses], (1.0, 0, 0))
+    hop = [(0, 0), (0.4, 14), (0.8, 0), (0.9, -3), (1.0, 0)]
+    a.move("body", *[(t, 0, y, "inout") for t, y in hop])
+    # The game's basket: narrowed by the bone's y scale, away while his back shows.
+    hidden = lambda t: back_at <= t < front_at
+    keys = [(t, q["basket_x"], AWAY if hidden(t) else 0) for t, q in poses]
+    for i, key in enumerate(keys[:-1]):
+        if hidden(key[0]) != hidden(keys[i + 1][0]):
+            keys[i] = key + ("step",)  # jump at the next key: his back turns round
+    a.move("Basket", *keys, (1.0, 0, 0))
+    # Its y scale is the basket's width and the shadow's: the shadow stays small while
+    # the basket is away, as he is off the ground.
+    shadow = lambda t, q: END_ON if hidden(t) else q["width"]
+    a.scale("Basket", *[(t, 1, shadow(t, q)) for t, q in poses], (1.0, 1, 1))
+    a.move("basket_turn", *[(t, q["basket_x"], 0) for t, q in poses], (1.0, 0, 0))
+    a.scale("basket_turn", *[(t, q["width"], 1) for t, q in poses], (1.0, 1, 1))
+    for side, i in (("left", 0), ("right", 1)):
+        moves.reach(
+            a,
+            tobi.plan("whole"),
+            side,
+            [(t, (q["hands"][i] / q["body"], 228), None, "linear") for t, q in poses]
+            + [(1.0, None, None, "linear")],
+        )
+    _turn_slots(a, d, poses, back_at, front_at)
     return a
+
+
+def _turn_slots(a, d, poses, back_at, front_at):
+    rest = {n: s for n, _, s in tobi.plan("whole").slots}
+    # slot -> [(from, to, picture shown instead of its own)]
+    swaps = {slot: [(back_at, front_at, back)] for slot, back in BACK.items()}
+    swaps["basket_back"] = [(back_at, front_at, "basket_back")]
+    rest["basket_back"] = None
+    # The far arm goes behind him as he comes side on, and the ear on the side he faces
+    # goes round the back of his head.
+    for side, sign in (("left", -1), ("right", 1)):
+        side_on = [
+            t
+            for t, q in poses
+            if q["side_on"] and q["facing"] == sign and not back_at <= t < front_at
+        ]
+        for start, end in _runs(side_on):
+            for slot in (f"ear_{side}", f"arm_{side}_lower", f"hand_{side}"):
+                swaps.setdefault(slot, []).append((start, end, None))
+    for slot, spans in swaps.items():
+        a.show(slot, *_show_keys(rest[slot], spans))
+    a.show("lids", (0, None))  # a blink cut short by the drag stays shut otherwise
+    ahead, behind = ("left", "right") if d < 0 else ("right", "left")
+    a.show(
+        "eyes",
+        (0, "eyes_open"),
+        (0.05, f"eyes_{ahead}"),
+        (back_at, None),
+        (front_at, f"eyes_{behind}"),
+        (_time_at(330), "eyes_open"),
+    )
+
+
+def _runs(times, step=1 / 30):
+    """Spans covered by runs of key times one step apart, each to one step past its end."""
+    runs = []
+    for t in sorted(times):
+        if runs and t - runs[-1][1] < step * 1.5:
+            runs[-1][1] = t
+        else:
+            runs.append([t, t])
+    return [(start, round(min(1.0, end + step), 3)) for start, end in runs]
+
+
+def _show_keys(own, spans):
+    """Show keys: the slot's own picture, another one (or none) within each span; spans
+    that meet with the same picture join."""
+    joined = []
+    for start, end, picture in sorted(spans, key=lambda s: s[0]):
+        if joined and start <= joined[-1][1] + 1e-6 and picture == joined[-1][2]:
+            joined[-1][1] = max(joined[-1][1], end)
+        else:
+            joined.append([start, end, picture])
+    keys = [(0, own)]
+    for start, end, picture in joined:
+        keys += [(start, picture), (end, own)]
+    return keys
+
+
+def upright(anim):
+    """Keys the turn about's bones and pictures at rest where `anim` leaves them free. A
+    turn cut short (the finger lifted, a bomb caught) leaves its pose behind, so every
+    other basket animation sets him square again."""
+    rest = {n: s for n, _, s in plan().slots}
+    turn = turn_about("Left")
+    for bone, channels in turn.bones.items():
+        for channel in channels:
+            if channel in anim.bones.get(bone, {}):
+                continue
+            value = (
+                (1, 1) if channel == "scale" else (0,) if channel == "turn" else (0, 0)
+            )
+            anim._keys(bone, channel, [(0, *value)], len(value))
+    for slot in turn.slots:
+        if slot not in anim.slots:
+            anim.show(slot, (0, rest[slot]))
+    return anim
+
+
+def basket_from_behind(pen):
+    """The basket's side towards him, as seen from behind him: a wicker wall under a rim
+    and the handle's ends, 200 x 100 round its centre like the game's basket."""
+    wall = "M -97 -40 H 97 L 82 44 Q 80 50 72 50 H -72 Q -80 50 -82 44 Z"
+    weave = "".join(f"M -96 {y} H 96 " for y in (-22, -6, 10, 26, 40)) + "".join(
+        f"M {x} -40 L {x * 0.84:.1f} 50 " for x in range(-80, 81, 26)
+    )
+    handle = "M -78 -40 C -74 -84 74 -84 78 -40"
+    rim = "M -98 -48 H 98 Q 102 -48 102 -44 V -38 Q 102 -34 98 -34 H -98 Q -102 -34 -102 -38 V -44 Q -102 -48 -98 -48 Z"
+    line = dict(fill="none", stroke_linecap="round", stroke_linejoin="round")
+    return (
+        el("path", d=handle, stroke=OUTLINE, stroke_width="14", **line)
+        + tobi.shaded(
+            wall,
+            pen,
+            WOOD,
+            shade(WOOD, 0.2),
+            (-6, -4),
+            width=4 * 5 / 6,
+            inside=el(
+                "path",
+                d=weave,
+                stroke=shade(WOOD, 0.22),
+                stroke_width="3",
+                opacity="0.7",
+                **line,
+            ),
+        )
+        + tobi.shaded(
+            rim, pen, shade(WOOD, 0.06), shade(WOOD, 0.25), (-2, -2), width=4 * 5 / 6
+        )
+    )
+
+
+def plan():
+    """The whole chef with the basket from behind for the turn about, on a bone of its own
+    where the game's basket hangs, drawn behind everything."""
+    p = tobi.plan("whole")
+    p.bone("basket_turn", "body", 0, 210)
+    p.pic("basket_back", basket_from_behind, "basket_turn", 1.0)
+    p.slots.insert(0, ("basket_back", "basket_turn", None))
+    return p
 
 
 def bomb_body():
@@ -304,25 +489,25 @@ def happy():
 
 
 def rig():
-    plan = tobi.plan("whole")
+    whole = plan()
     animations = {
-        "idle": body.idle(plan),
-        "idle_Lipsing": body.lipsing(plan),
+        "idle": body.idle(whole),
+        "idle_Lipsing": body.lipsing(whole),
         "happy": happy(),
-        "Happy_jump": body.jump(plan),
-        "up_idle_happy": body.glance(plan, "up_idle_happy"),
-        "left_idle_happy": body.glance(plan, "left_idle_happy"),
-        "up_East_happy": body.glance(plan, "up_East_happy"),
-        "down_West_happy": body.glance(plan, "down_West_happy", 1.5, (0.4, 1.0)),
-        "Clapping_Step_1": clap_arms(plan),
+        "Happy_jump": body.jump(whole),
+        "up_idle_happy": body.glance(whole, "up_idle_happy"),
+        "left_idle_happy": body.glance(whole, "left_idle_happy"),
+        "up_East_happy": body.glance(whole, "up_East_happy"),
+        "down_West_happy": body.glance(whole, "down_West_happy", 1.5, (0.4, 1.0)),
+        "Clapping_Step_1": clap_arms(whole),
         "Clapping_Step_2": clap_hands(),
         "Clapping_Step_3": clap_bounce(),
-        "Remove_Basket_idle": basket_idle(),
-        "Remove_Basket_Left_Walk_up": walk("left"),
-        "Remove_Basket_Right_Walk_up": walk("right"),
+        "Remove_Basket_idle": upright(basket_idle()),
+        "Remove_Basket_Left_Walk_up": upright(walk("left")),
+        "Remove_Basket_Right_Walk_up": upright(walk("right")),
         "Remove_Basket_Arround_Left": turn_about("Left"),
         "Remove_Basket_Arround_Right": turn_about("Right"),
-        "Remove_Basket_Bomb_Step_2": bomb_body(),
+        "Remove_Basket_Bomb_Step_2": upright(bomb_body()),
         "Remove_Basket_Bomb_Step_3": bomb_face(),
     }
-    return Rig("Tobi_Pan", plan, animations)
+    return Rig("Tobi_Pan", whole, animations)
