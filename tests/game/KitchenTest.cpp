@@ -185,16 +185,17 @@ TEST_F(Kitchen, StovesPileUpAndOnlyTheFirstLightsTheBurners)
         p.tap(721, 272); // stove 2, five quick taps: one pick
     p.wait(0.5);
     p.tap(721, 272);
-    p.wait(0.6);
-    EXPECT_EQ(heard("tap button.mp3"), 3) << "the icon, then one click a pick";
-    EXPECT_EQ(heard("Gas stove sound.mp3"), 1);
-    // A flame lives 0.6 to 0.9 s: lit again by the second pick, none would be older than it.
+    p.wait(2.0f / 60);
+    // Lit again by the second pick, a burner would hold only flames of the last two frames.
     for (int b = 0; b < 3; ++b) {
         float oldest = 0;
         for (auto& flame : k.burnerFlames[b]->particles())
             oldest = std::max(oldest, flame.age);
-        EXPECT_GT(oldest, 0.6f + 1.0f / 60) << "burner " << b;
+        EXPECT_GT(oldest, 0.1f) << "burner " << b;
     }
+    p.wait(0.6);
+    EXPECT_EQ(heard("tap button.mp3"), 3) << "the icon, then one click a pick";
+    EXPECT_EQ(heard("Gas stove sound.mp3"), 1);
     // The notice thumb's burst comes at the first pick only, the stove's at each.
     EXPECT_EQ(k.particleLayers[1]->getChildren().size(), 1u);
     EXPECT_EQ(k.particleLayers[0]->getChildren().size(), 2u);
