@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "DesktopHost.h"
 #include "engine/backends/HostFolders.h"
@@ -103,6 +106,49 @@ TEST(HostFolders, AssetsComeFromTheOptionTheEnvironmentOrBesideTheProgram)
               std::vector<std::string>{(root / "build/fonts").string()});
     EXPECT_EQ(HostFolders::findFonts(installed, ""),
               std::vector<std::string>{(root / "usr/share/plumbakery/fonts").string()});
+    fs::remove_all(root);
+}
+
+// The data folder: XDG_DATA_HOME's (when it is a whole path), else HOME's .local/share; when
+// that is no folder, none at all, with the folder it wanted named in the reason.
+TEST(HostFolders, TheUserFolderIsMadeOrNamedWithWhyItCannotBe)
+{
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("plum-user-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "home");
+    std::ofstream(root / "file") << "not a folder";
+    struct Saved {
+        std::string name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+    using engine::backends::HostFolders;
+    std::string problem;
+    auto ask = [&](const char* data, const fs::path& home) {
+        data ? setenv("XDG_DATA_HOME", data, 1) : unsetenv("XDG_DATA_HOME");
+        setenv("HOME", home.c_str(), 1);
+        return HostFolders::userFolder("plumbakery", problem);
+    };
+    std::string data = (root / "data").string();
+    EXPECT_EQ(ask(data.c_str(), root / "home"), data + "/plumbakery/");
+    EXPECT_TRUE(fs::is_directory(data + "/plumbakery"));
+    EXPECT_EQ(ask(nullptr, root / "home"), (root / "home/.local/share/plumbakery/").string());
+    EXPECT_EQ(ask("relative/data", root / "home"), (root / "home/.local/share/plumbakery/").string());
+    EXPECT_TRUE(problem.empty());
+
+    std::string file = (root / "file").string();
+    EXPECT_EQ(ask(file.c_str(), root / "home"), "");
+    EXPECT_EQ(problem, file + "/plumbakery: Not a directory");
+    EXPECT_EQ(ask(nullptr, root / "file"), "");
+    EXPECT_EQ(problem, file + "/.local/share/plumbakery: Not a directory");
+
+    for (auto& s : saved)
+        s.value ? setenv(s.name.c_str(), s.value->c_str(), 1) : unsetenv(s.name.c_str());
     fs::remove_all(root);
 }
 
