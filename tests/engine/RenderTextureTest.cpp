@@ -131,17 +131,15 @@ TEST(RenderTexture, ANameIsSavedInTheWritableFolderAndNowhereElse)
     REQUIRE_GL(stage);
     auto canvas = RenderTexture::create(4, 4);
     std::string folder = scratchFolder();
-    auto relative = std::filesystem::relative(folder, std::filesystem::current_path()).string();
-    ASSERT_NE(relative.front(), '/');
-    Files::instance().setWritablePath(relative);
-    EXPECT_TRUE(canvas->saveToFile("picture.png", false));
-    EXPECT_TRUE(std::filesystem::exists(folder + "picture.png"));
-
+    std::filesystem::create_directory(folder + "d1");
     auto working = std::filesystem::current_path();
     std::filesystem::current_path(folder);
+    Files::instance().setWritablePath("d1");
+    EXPECT_TRUE(canvas->saveToFile("picture.png", false));
     Files::instance().setWritablePath("");
     EXPECT_FALSE(canvas->saveToFile("nowhere.png", false));
     std::filesystem::current_path(working);
+    EXPECT_TRUE(std::filesystem::exists(folder + "d1/picture.png"));
     EXPECT_FALSE(std::filesystem::exists(folder + "nowhere.png"));
     std::filesystem::remove_all(folder);
 }

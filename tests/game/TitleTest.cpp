@@ -84,18 +84,22 @@ TEST(Title, ShareSavesInARelativeFolderAndNeverInTheWorkingOne)
     p.wait(4.5);
     std::string data = p.game.dataDir() + "/";
     auto working = std::filesystem::current_path();
-    engine::Files::instance().setWritablePath(std::filesystem::relative(data, working).string());
+    std::filesystem::create_directory(data + "d1");
+    std::filesystem::current_path(data);
+    engine::Files::instance().setWritablePath("d1");
     p.tap(kShare[0], kShare[1]);
+    std::filesystem::current_path(working);
+    engine::Files::instance().setWritablePath(data);
     EXPECT_TRUE(p.saw("log", "Image Captured Successfully"));
     EXPECT_EQ(p.count("java", "SaveImageAndroidJNI"), 1);
-    EXPECT_TRUE(engine::backends::PngCodec::decode(bytesOf(data + "Image_Save.png")));
+    EXPECT_TRUE(engine::backends::PngCodec::decode(bytesOf(data + "d1/Image_Save.png")));
 
     std::string empty = data + "working/";
     std::filesystem::create_directory(empty);
-    std::filesystem::current_path(empty);
-    engine::Files::instance().setWritablePath("");
     p.wait(2.5);
     p.events.clear();
+    std::filesystem::current_path(empty);
+    engine::Files::instance().setWritablePath("");
     p.tap(kShare[0], kShare[1]);
     std::filesystem::current_path(working);
     engine::Files::instance().setWritablePath(data);
