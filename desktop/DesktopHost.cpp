@@ -38,13 +38,7 @@ bool DesktopHost::prepare()
     auto& trace = engine::Trace::instance();
     trace.setRecording(false); // nobody reads the events here; they must not pile up
     trace.setClock([] { return engine::Director::instance().time(); });
-    if (options_.verbose)
-        trace.setSink([](const engine::TraceEvent& e) {
-            if (e.kind == "log") {
-                std::printf("%s\n", e.name.c_str());
-                std::fflush(stdout); // also when it goes to a file or a pipe
-            }
-        });
+    engine::printAllLines(options_.verbose); // each line once: errors stay on standard error alone
     using engine::backends::HostFolders;
     std::string exe = HostFolders::executableFolder();
     const char* environment = std::getenv("PLUM_ASSETS");
@@ -60,8 +54,12 @@ bool DesktopHost::prepare()
     engine::Files::instance().setAssetRoot(assets);
     for (const std::string& folder : HostFolders::findFonts(exe, assets))
         engine::Label::addFontFolder(folder);
-    std::string user = HostFolders::userFolder("plumbakery");
-    engine::Files::instance().setWritablePath(user.empty() ? "./" : user);
+    std::string problem;
+    std::string user = HostFolders::userFolder("plumbakery", problem);
+    if (user.empty()) // never the working folder instead
+        engine::logError("No folder to save in (" + problem +
+                         "): the settings last only until the game closes, and Share cannot save the picture.");
+    engine::Files::instance().setWritablePath(user);
     engine::setDeviceLanguage(engine::backends::HostLocale::language());
     engine::backends::PngCodec::install();
     engine::backends::TtfRasterizer::install();

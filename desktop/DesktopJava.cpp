@@ -34,7 +34,12 @@ void DesktopJava::share(const std::string& file)
     // handed to the viewer as one argument, never through a shell.
     if (file.find('/') != std::string::npos)
         return;
-    std::string path = engine::Files::instance().writablePath() + file;
+    const std::string& folder = engine::Files::instance().writablePath();
+    if (folder.empty()) { // said at launch; a file of that name in the working folder is not ours
+        engine::logError("no picture to show: there is no folder to save it in");
+        return;
+    }
+    std::string path = folder + file;
     std::printf("Saved picture: %s\n", path.c_str());
     std::fflush(stdout);
     char program[] = "xdg-open";

@@ -10,6 +10,7 @@
 #include "services/GoogleAnalytics.h"
 #include "services/Language.h"
 #include "services/Navigation.h"
+#include "services/PictureCapture.h"
 #include "services/SkeletonDataCache.h"
 #include "services/demoClass.h"
 
@@ -76,6 +77,7 @@ bool GameApplication::applicationDidFinishLaunching()
     registerScenes();
     installBannerScaling();
     installSkeletonDataCache();
+    clearUnfinishedPicture(); // as the settings drop their own when first read
     chooseLanguage();
     resetSkeletonRegistry();
     towerPositions = Plist::load("MultiLanguage.plist");

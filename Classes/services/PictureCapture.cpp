@@ -1,5 +1,8 @@
 #include "services/PictureCapture.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/Files.h"
@@ -16,6 +19,10 @@ bool capturePicture(Node& layer, std::initializer_list<Node*> hidden)
 {
     if (!Renderer::device()) {
         logError(std::string(kSavedPicture) + " not written: nothing to draw it with");
+        return false;
+    }
+    if (Files::instance().writablePath().empty()) {
+        logError(std::string(kSavedPicture) + " not written: there is no folder to save it in");
         return false;
     }
     // The window-sized canvas must not come on top of every picture held for nothing.
@@ -40,10 +47,21 @@ bool capturePicture(Node& layer, std::initializer_list<Node*> hidden)
         scene->setScaleY(squeeze);
     for (Node* node : shown)
         node->setVisible(true);
-    bool saved = canvas->saveToFile(Files::instance().writablePath() + kSavedPicture, false);
+    // The canvas joins the name to the writable folder itself, once.
+    bool saved = canvas->saveToFile(kSavedPicture, false);
     if (!saved)
-        logError(std::string(kSavedPicture) + " could not be written");
+        logError(std::string(kSavedPicture) + " could not be written in \"" + Files::instance().writablePath() +
+                 "\": " + std::strerror(errno));
     return saved;
+}
+
+void clearUnfinishedPicture()
+{
+    const std::string& folder = Files::instance().writablePath();
+    if (folder.empty())
+        return;
+    std::error_code ignored;
+    std::filesystem::remove(folder + kSavedPicture + Files::kTemporary, ignored);
 }
 
 } // namespace plum

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 namespace engine::backends {
@@ -38,7 +42,34 @@ std::string sdlPath(char* path)
 
 std::string HostFolders::executableFolder() { return sdlPath(SDL_GetBasePath()); }
 
-std::string HostFolders::userFolder(const std::string& app) { return sdlPath(SDL_GetPrefPath("", app.c_str())); }
+std::string HostFolders::userFolder(const std::string& app, std::string& problem)
+{
+    problem.clear();
+    // As the desktop's convention has it: a relative XDG_DATA_HOME counts as none.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path base;
+    if (data && data[0] == '/')
+        base = data;
+    else if (home && home[0] == '/')
+        base = fs::path(home) / ".local/share";
+    if (base.empty()) {
+        problem = "neither XDG_DATA_HOME nor HOME names a folder";
+        return {};
+    }
+    fs::path folder = base / app;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && !fs::is_directory(folder, error))
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (!error && ::access(folder.c_str(), W_OK) != 0)
+        error = std::error_code(errno, std::generic_category());
+    if (error) {
+        problem = clean(folder) + ": " + error.message();
+        return {};
+    }
+    return clean(folder) + "/";
+}
 
 std::string HostFolders::findAssets(const std::string& option, const std::string& environment,
                                     const std::string& executableFolder)

@@ -10,8 +10,10 @@ class HostFolders {
 public:
     // The folder of the running program, ending with a slash; empty when unknown.
     static std::string executableFolder();
-    // The per-user folder the game may write to, made if missing, ending with a slash.
-    static std::string userFolder(const std::string& app);
+    // The per-user folder the game may write to, $XDG_DATA_HOME/app or else
+    // $HOME/.local/share/app, made if missing, ending with a slash. Empty when it is no
+    // folder or cannot be written; `problem` then names it and says why.
+    static std::string userFolder(const std::string& app, std::string& problem);
     // The asset folder: the option if one is given (empty when it is no folder), else the
     // environment value if it is a folder, else beside the program: ../assets (the build
     // tree) or ../share/plumbakery/assets (installed). Empty when none is found.

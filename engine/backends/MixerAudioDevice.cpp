@@ -26,18 +26,23 @@ struct MixerAudioDevice::State {
 
 namespace {
 constexpr int kFirstVoices = 16;
+// Plainly, at the level a player sees: the sound library's own lines may stand just above it.
+void saySilent(const std::string& why)
+{
+    logLine(LogLevel::Info, "No sound device was found, so the game plays silently (" + why + ").");
+}
 int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 } // namespace
 
 std::unique_ptr<AudioDevice> MixerAudioDevice::open(size_t decodedBudget)
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logLine(LogLevel::Info, std::string("no sound device, playing silently: ") + SDL_GetError());
+        saySilent(SDL_GetError());
         return std::make_unique<NullAudioDevice>();
     }
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        logLine(LogLevel::Info, std::string("no sound device, playing silently: ") + Mix_GetError());
+        saySilent(Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<NullAudioDevice>();

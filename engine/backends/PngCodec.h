@@ -15,8 +15,9 @@ public:
     // A picture's bytes to an image; nothing for bytes that are not a picture, or for one
     // larger than kMaxSide on a side (it would not fit a texture anyway).
     static std::optional<Image> decode(const std::string& bytes);
-    // Writes beside the path and renames over it, so a failed write leaves an earlier file
-    // whole. Without alpha the colours are those shown over black.
+    // Encodes in memory, then puts the file in place as Files::replaceFile does, so a full
+    // disk or a kill leaves an earlier file whole and no temporary one. Without alpha the
+    // colours are those shown over black.
     static bool save(const Image& image, const std::string& path, bool withAlpha);
 
     static constexpr int kMaxSide = 16384;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -20,6 +21,17 @@ public:
     // asset must not make us allocate without bound).
     std::optional<std::string> readAsset(const std::string& name, size_t limit = 64u << 20) const;
     static std::optional<std::string> readFile(const std::string& path, size_t limit = 64u << 20);
+    // The same, with why nothing came back: the system's reason when the file could not be
+    // opened or read (no such file, permission, a folder; invalid_argument for a pipe or a
+    // device), file_too_large over the limit.
+    static std::optional<std::string> readFile(const std::string& path, size_t limit, std::error_code& why);
+    // Puts `bytes` in place of `path` so that a kill, a full disk or a failing device leaves
+    // the old file or the new one, whole: the bytes go to `path` + kTemporary, every write,
+    // the sync and the close are checked, and only then is it renamed over the old file and
+    // the folder synced. False (errno tells why) when a step failed; the temporary file is
+    // then removed.
+    static bool replaceFile(const std::string& path, const std::string& bytes);
+    static constexpr const char* kTemporary = ".tmp";
     // Sees the name of every asset asked for, read or looked for (tests list what the game
     // asks for); none by default.
     void setAskWatch(std::function<void(const std::string&)> watch) { askWatch_ = std::move(watch); }

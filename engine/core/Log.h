@@ -1,7 +1,10 @@
 #pragma once
 // The two logs the game writes to: the engine's (debug lines, assertion lines) and the
 // platform's (priority and tag, as the native entry and the analytics bridge use).
-// Both end up as "log" trace events; an error also goes to standard error.
+// Both end up as "log" trace events. Each line is printed at most once: an error on standard
+// error, an Info line (what a player should read, such as the game playing silently) on
+// standard output, and the Debug and Warn lines (the engine's notes) there too only when
+// printAllLines is on (the host's --verbose).
 #include <string>
 
 #include <fmt/format.h>
@@ -12,6 +15,8 @@ namespace engine {
 enum class LogLevel { Debug, Info, Warn, Error };
 
 void logLine(LogLevel level, const std::string& text);
+
+void printAllLines(bool all);
 
 // The engine log, printf-formatted as the game's lines are written ("%d View Scale").
 template <class... Args> void log(const char* format, const Args&... args)

@@ -138,8 +138,12 @@ bool RenderTexture::saveToFile(const std::string& path, bool withAlpha)
     auto& save = ImageCodec::instance().savePng;
     if (!save || path.empty())
         return false;
-    std::string full = path.front() == '/' ? path : Files::instance().writablePath() + path;
-    return save(newImage(), full, withAlpha);
+    if (path.front() == '/')
+        return save(newImage(), path, withAlpha);
+    const std::string& folder = Files::instance().writablePath();
+    if (folder.empty())
+        return false; // never into the working folder
+    return save(newImage(), folder + path, withAlpha);
 }
 
 } // namespace engine

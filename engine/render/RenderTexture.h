@@ -38,7 +38,8 @@ public:
     // The canvas's pixels, premultiplied, the top row first; clear without a device.
     Image newImage();
     // Writes a PNG, RGB only unless withAlpha; a relative path counts from the writable
-    // folder. False when it could not be written (an earlier file is then left whole).
+    // folder (false when there is none). False when it could not be written (an earlier file
+    // is then left whole).
     bool saveToFile(const std::string& path, bool withAlpha);
 
 private:

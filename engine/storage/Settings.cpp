@@ -1,8 +1,5 @@
 #include "engine/storage/Settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -29,43 +26,6 @@ bool exists(const std::string& file)
     return std::filesystem::exists(file, error);
 }
 
-// All of `text` into a new file, synced to the disk before it is closed.
-bool writeWhole(const std::string& file, const std::string& text)
-{
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            int saved = errno;
-            ::close(fd);
-            errno = saved;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        int saved = errno;
-        ::close(fd);
-        errno = saved;
-        return false;
-    }
-    return ::close(fd) == 0;
-}
-
-// The rename itself reaches the disk only with the folder.
-void syncFolder(const std::string& folder)
-{
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 } // namespace
 
 Settings& Settings::instance()
@@ -90,13 +50,22 @@ void Settings::load()
     loadedFrom_ = file;
     dirty_ = false;
     failureReported_ = false;
+    unreadable_ = false;
     if (file.empty())
         return;
     std::error_code error;
-    std::filesystem::remove(file + ".tmp", error); // what a write cut short left behind
+    std::filesystem::remove(file + Files::kTemporary, error); // what a write cut short left behind
     if (!exists(file))
         return;
-    auto text = Files::readFile(file, kFileLimit);
+    std::error_code why;
+    auto text = Files::readFile(file, kFileLimit, why);
+    if (!text && why != std::errc::file_too_large) {
+        // Not bad content: the file may be whole, so it is neither kept aside nor written over.
+        unreadable_ = true;
+        logError("settings file cannot be read: " + file + ": " + why.message() +
+                 "; the settings are kept in memory and not saved");
+        return;
+    }
     bool tooDeep = false;
     auto shallow = [&tooDeep](int depth, Json::parse_event_t, Json&) {
         tooDeep = tooDeep || depth > kDeepest;
@@ -126,21 +95,14 @@ void Settings::keepAside(const std::string& file)
 bool Settings::write()
 {
     std::string file = path();
-    if (file.empty()) {
-        if (!std::exchange(failureReported_, true))
-            logError("settings cannot be saved: there is no writable folder; they are kept in memory");
-        return false;
-    }
+    if (file.empty())
+        return false; // no folder at all: the host has said so, naming the folder it wanted
+    if (unreadable_)
+        return false; // said when it was read
     // Text that is not UTF-8 is written with replacement characters rather than not at all.
     std::string text = values_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    std::string temporary = file + ".tmp";
-    if (writeWhole(temporary, text) && ::rename(temporary.c_str(), file.c_str()) == 0) {
-        syncFolder(Files::instance().writablePath());
+    if (Files::replaceFile(file, text))
         return true;
-    }
-    int saved = errno;
-    ::unlink(temporary.c_str());
-    errno = saved;
     if (!std::exchange(failureReported_, true))
         logError("settings cannot be saved in \"" + Files::instance().writablePath() + "\" (" + std::strerror(errno) +
                  "); they are kept in memory");

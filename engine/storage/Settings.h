@@ -3,8 +3,10 @@
 // read at first use and replaced whole on each flush. A write goes to a temporary file
 // beside it that is synced and renamed over the old one, so a kill at any moment leaves the
 // old file or the new one. A damaged file is kept aside as "settings.json.damaged" (then
-// "-2", "-3", ...) and the store starts empty; a folder that cannot be written is reported
-// once and the game goes on with the settings in memory. Any thread may call it.
+// "-2", "-3", ...) and the store starts empty; a file that cannot be read (a folder in its
+// place, no permission) is reported with its reason and left alone; a folder that cannot be
+// written is reported once. In both the game goes on with the settings in memory. Any thread
+// may call it.
 #include <mutex>
 #include <string>
 
@@ -52,6 +54,7 @@ private:
     bool loaded_ = false;
     bool dirty_ = false;
     bool failureReported_ = false;
+    bool unreadable_ = false; // the file is there but could not be read: never written over
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -180,6 +181,38 @@ TEST(HostLocale, TheHostTellsTheGameTheSystemsLanguage)
         ASSERT_TRUE(host.prepare());
         EXPECT_EQ(engine::deviceLanguage(), c.code) << (c.lang ? c.lang : "no LANG");
     }
+    fs::remove_all(root);
+}
+
+// The data folder: XDG_DATA_HOME's (when it is a whole path), else HOME's .local/share; when
+// that is no folder, none at all, with the folder it wanted named in the reason.
+TEST(HostFolders, TheUserFolderIsMadeOrNamedWithWhyItCannotBe)
+{
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("plum-user-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "home");
+    std::ofstream(root / "file") << "not a folder";
+    Environment environment;
+    using engine::backends::HostFolders;
+    std::string problem;
+    auto ask = [&](const char* data, const fs::path& home) {
+        environment.set("XDG_DATA_HOME", data);
+        environment.set("HOME", home.c_str());
+        return HostFolders::userFolder("plumbakery", problem);
+    };
+    std::string data = (root / "data").string();
+    EXPECT_EQ(ask(data.c_str(), root / "home"), data + "/plumbakery/");
+    EXPECT_TRUE(fs::is_directory(data + "/plumbakery"));
+    EXPECT_EQ(ask(nullptr, root / "home"), (root / "home/.local/share/plumbakery/").string());
+    EXPECT_EQ(ask("relative/data", root / "home"), (root / "home/.local/share/plumbakery/").string());
+    EXPECT_TRUE(problem.empty());
+
+    std::string file = (root / "file").string();
+    EXPECT_EQ(ask(file.c_str(), root / "home"), "");
+    EXPECT_EQ(problem, file + "/plumbakery: Not a directory");
+    EXPECT_EQ(ask(nullptr, root / "file"), "");
+    EXPECT_EQ(problem, file + "/.local/share/plumbakery: Not a directory");
     fs::remove_all(root);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/Mp3Duration.h"
 #include "engine/backends/MixerAudioDevice.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 
 using namespace engine;
@@ -109,14 +110,22 @@ TEST(MixerAudioDevice, KeepsDecodedWhatSoundsOrFitsTheBudgetAndDecodesTheRestAga
     EXPECT_EQ(mixer->decodedBytes(), both);
 }
 
+// Said in one plain line that the terminal shows without --verbose, beside whatever the
+// sound library prints of its own.
 TEST(MixerAudioDevice, WithNoSoundDeviceSaysSoOnceAndPlaysSilently)
 {
     Driver driver("no-such-driver");
     Trace::instance().clear();
+    printAllLines(false);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     auto device = MixerAudioDevice::open();
+    std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
     ASSERT_NE(dynamic_cast<NullAudioDevice*>(device.get()), nullptr);
     auto events = Trace::instance().take();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, "log");
-    EXPECT_NE(events[0].name.find("no sound device"), std::string::npos);
+    EXPECT_NE(events[0].name.find("No sound device"), std::string::npos);
+    EXPECT_EQ(printed, events[0].name + "\n");
+    EXPECT_NE(printed.find("plays silently"), std::string::npos) << printed;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "../FullDisk.h"
 #include "engine/backends/PngCodec.h"
 #include "engine/core/Files.h"
 #include "engine/core/Trace.h"
@@ -73,4 +74,33 @@ TEST(PngCodec, ABadPictureGivesOneErrorLineAndABlankSprite)
     EXPECT_EQ(renderer.quads, 0);
     auto good = Sprite::create("plum.png");
     EXPECT_EQ(good->getContentSize(), (Size{64, 64}));
+}
+
+// A full or nearly full disk: no room at all (a file of 0 bytes) or room for part of the
+// picture (a PNG cut off before its end). Each save fails, and the earlier picture is whole
+// with nothing left beside it.
+TEST(PngCodec, AFullDiskFailsTheSaveAndKeepsTheEarlierPicture)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("plum-png-full-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::string path = (folder / "Image_Save.png").string();
+    Image earlier{2, 1, {100, 50, 0, 255, 10, 20, 30, 255}};
+    ASSERT_TRUE(backends::PngCodec::save(earlier, path, false));
+    std::string before = *Files::readFile(path);
+    Image later{64, 64, std::vector<uint8_t>(64 * 64 * 4)};
+    for (size_t i = 0; i < later.rgba.size(); ++i)
+        later.rgba[i] = static_cast<uint8_t>(i * 7919 % 251); // noise, so that it packs poorly
+    for (rlim_t room : {rlim_t(0), rlim_t(200)}) {
+        SCOPED_TRACE(room);
+        bool saved = true;
+        {
+            test::FullDisk disk(room);
+            ASSERT_TRUE(disk.ok());
+            saved = backends::PngCodec::save(later, path, false);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(Files::readFile(path), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "a temporary file is left";
+    }
+    std::filesystem::remove_all(folder);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "../FullDisk.h"
 #include "GlStage.h"
 #include "engine/core/Files.h"
 #include "engine/render/RenderTexture.h"
@@ -112,10 +113,34 @@ TEST(RenderTexture, SavesAnUprightPngAndAFailedSaveKeepsTheOldFile)
     EXPECT_EQ(test::at(*saved, 5, 19), (Color4B{255, 0, 0, 255})); // first row
     EXPECT_EQ(test::at(*saved, 5, 0), (Color4B{0, 0, 255, 255}));
 
-    std::filesystem::create_directory(folder + "Image_Save.png.part"); // the write beside it must fail
-    EXPECT_FALSE(canvas->saveToFile(folder + "Image_Save.png", true));
+    {
+        test::FullDisk disk(100); // room for the start of the picture only
+        EXPECT_FALSE(canvas->saveToFile(folder + "Image_Save.png", true));
+    }
     EXPECT_EQ(Files::readFile(folder + "Image_Save.png"), bytes);
+    EXPECT_FALSE(std::filesystem::exists(folder + "Image_Save.png.tmp"));
     EXPECT_FALSE(canvas->saveToFile(folder + "missing/Image_Save.png", false));
+    std::filesystem::remove_all(folder);
+}
+
+// The writable folder is joined to a name once, whether it is given whole or relative to the
+// working folder; with none, nothing is written, least of all into the working folder.
+TEST(RenderTexture, ANameIsSavedInTheWritableFolderAndNowhereElse)
+{
+    test::GlStage stage;
+    REQUIRE_GL(stage);
+    auto canvas = RenderTexture::create(4, 4);
+    std::string folder = scratchFolder();
+    std::filesystem::create_directory(folder + "d1");
+    auto working = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    Files::instance().setWritablePath("d1");
+    EXPECT_TRUE(canvas->saveToFile("picture.png", false));
+    Files::instance().setWritablePath("");
+    EXPECT_FALSE(canvas->saveToFile("nowhere.png", false));
+    std::filesystem::current_path(working);
+    EXPECT_TRUE(std::filesystem::exists(folder + "d1/picture.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "nowhere.png"));
     std::filesystem::remove_all(folder);
 }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "../FullDisk.h"
 #include "engine/core/Files.h"
 #include "engine/core/Trace.h"
 #include "engine/storage/Settings.h"
@@ -205,6 +206,67 @@ TEST_F(SettingsTest, AKillAtAnyMomentLeavesTheOldFileOrTheNew)
     EXPECT_GT(last, 0);
 }
 
+// A full disk (no room, or room for part of the file): the flush fails, the file on the disk
+// is the one flushed before, whole, and nothing is left beside it.
+TEST_F(SettingsTest, AFullDiskFailsTheFlushAndKeepsTheOldFile)
+{
+    settings.setString("1000", "Tobi_Pan.atlas");
+    ASSERT_TRUE(settings.flush());
+    std::string before = read(file());
+    for (rlim_t room : {rlim_t(0), rlim_t(10)}) {
+        SCOPED_TRACE(room);
+        settings.setString("padding", std::string(200 + room, 'x'));
+        bool flushed = true;
+        {
+            test::FullDisk disk(room);
+            ASSERT_TRUE(disk.ok());
+            flushed = settings.flush();
+        }
+        EXPECT_FALSE(flushed);
+        EXPECT_EQ(read(file()), before);
+        EXPECT_FALSE(fs::exists(file() + ".tmp"));
+    }
+    EXPECT_EQ(errorLines(), 1u); // reported once; the game goes on with what is in memory
+    EXPECT_TRUE(settings.flush()) << "with room again, the next flush saves";
+    settings.reload();
+    EXPECT_EQ(settings.getString("padding").size(), 210u);
+}
+
+// A file that is there but cannot be read is not "damaged": its reason is named, and it is
+// neither moved aside nor written over. (A folder in its place stands for a permission the
+// tests, run as root, cannot take away.)
+TEST_F(SettingsTest, AnUnreadableFileIsNamedForWhatItIsAndLeftAlone)
+{
+    fs::create_directory(file());
+    write(fs::path(file()) / "inside", "kept");
+    settings.setInt("KalvoIndex", 2);
+    EXPECT_FALSE(settings.flush());
+    EXPECT_EQ(settings.getInt("KalvoIndex"), 2);
+    std::vector<std::string> lines;
+    for (auto& e : Trace::instance().pending())
+        if (e.kind == "log")
+            lines.push_back(e.name);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot be read"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("Is a directory"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("damaged"), std::string::npos) << lines[0];
+    EXPECT_EQ(read(fs::path(file()) / "inside"), "kept");
+    EXPECT_FALSE(fs::exists(file() + ".damaged"));
+
+    if (geteuid() != 0) { // where permission bits stop reads, the case itself
+        fs::remove_all(file());
+        write(file(), R"({"KalvoIndex": 5})");
+        fs::permissions(file(), fs::perms::none);
+        settings.reload();
+        Trace::instance().clear();
+        EXPECT_EQ(settings.getInt("KalvoIndex"), 0);
+        ASSERT_EQ(errorLines(), 1u);
+        EXPECT_NE(Trace::instance().pending()[0].name.find("Permission denied"), std::string::npos);
+        fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(read(file()), R"({"KalvoIndex": 5})");
+    }
+}
+
 TEST_F(SettingsTest, AnUnwritableFolderIsReportedOnceAndTheGameGoesOn)
 {
     write(folder / "not-a-folder", "");
@@ -218,11 +280,11 @@ TEST_F(SettingsTest, AnUnwritableFolderIsReportedOnceAndTheGameGoesOn)
     EXPECT_TRUE(settings.getBool("isResumeOnLangChange"));
     EXPECT_EQ(settings.getInt("KalvoIndex"), 2);
 
-    use(""); // no writable folder at all
+    use(""); // no writable folder at all: the host has said so
     settings.setInt("KalvoIndex", 3);
     EXPECT_FALSE(settings.flush());
     EXPECT_FALSE(settings.flush());
-    EXPECT_EQ(errorLines(), 2u);
+    EXPECT_EQ(errorLines(), 1u);
     EXPECT_EQ(settings.getInt("KalvoIndex"), 3);
 }
 

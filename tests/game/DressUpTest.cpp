@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../FullDisk.h"
 #include "DressUpPlay.h"
 #include "engine/backends/PngCodec.h"
 #include "engine/render/Image.h"
@@ -262,27 +263,36 @@ TEST(DressUp, TapsInTheFirstHalfSecondLeaveOneListOrNone)
     }
 }
 
-// A picture that cannot be saved is neither announced nor shared, and the last one stays.
+// A picture that cannot be saved (a full disk) is neither announced nor shared, and the last
+// one stays; a second tap within the second tries no second save.
 TEST(DressUp, AFailedSaveSharesNothingAndKeepsTheEarlierPicture)
 {
     Room r;
     std::string saved = r.p.game.dataDir() + "/Image_Save.png";
     std::ofstream(saved, std::ios::binary) << "earlier picture";
-    auto& codec = engine::ImageCodec::instance();
-    auto keep = codec.savePng;
-    codec.savePng = [](const engine::Image&, const std::string&, bool) { return false; };
     r.p.tap(kDone[0], kDone[1]);
     r.p.wait(0.3);
-    r.p.tap(kShare[0], kShare[1]);
-    r.p.tap(kShare[0], kShare[1]); // within the second: ignored
-    codec.savePng = keep;
+    r.p.events.clear();
+    {
+        test::FullDisk disk(0);
+        ASSERT_TRUE(disk.ok());
+        r.p.tap(kShare[0], kShare[1]);
+        r.p.wait(0.5);
+        r.p.tap(kShare[0], kShare[1]); // within the second: ignored
+    }
+    EXPECT_EQ(r.p.countStarting("log", "Image_Save.png could not be written"), 1);
+    EXPECT_EQ(r.p.count("effect", "Other button.mp3"), 1);
     EXPECT_EQ(r.p.count("log", "Image Captured Successfully"), 0);
     EXPECT_EQ(r.p.count("java", "SaveImageAndroidJNI"), 0);
-    std::ifstream in(saved, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(bytes, "earlier picture");
+    EXPECT_EQ(bytesOf(saved), "earlier picture");
+    EXPECT_FALSE(std::filesystem::exists(saved + ".tmp"));
     EXPECT_TRUE(r.room->finale->finalMenu->isVisible()) << "the final buttons come back";
     EXPECT_FALSE(r.room->particleLayers[0]->isVisible());
+    r.p.wait(0.6);
+    r.p.tap(kShare[0], kShare[1]); // past the second, with room again: saved and shared
+    EXPECT_EQ(r.p.count("log", "Image Captured Successfully"), 1);
+    EXPECT_EQ(r.p.count("java", "SaveImageAndroidJNI"), 1);
+    EXPECT_NE(bytesOf(saved), "earlier picture");
 }
 
 TEST(DressUp, TheGlanceFollowsTheHeightOfTheTappedThumbnail)

@@ -2,6 +2,7 @@
 
 #include "Play.h"
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Files.h"
 #include "engine/storage/Settings.h"
@@ -89,4 +90,24 @@ TEST(Launch, BackgroundSilencesAndForegroundRestoresBySwitch)
     p.game.foreground();
     p.collect();
     EXPECT_EQ(p.count("java", "brivoResumeCallback"), 1);
+}
+
+// A kill in the middle of a save leaves the temporary picture; the next launch removes it and
+// keeps the picture saved before.
+TEST(Launch, ClearsTheTemporaryPictureOfASaveCutShort)
+{
+    std::string data;
+    {
+        Player first;
+        data = first.game.dataDir() + "/kept";
+    }
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/Image_Save.png") << "earlier picture";
+    std::ofstream(data + "/Image_Save.png.tmp") << "\x89PNG cut off";
+    {
+        Player p({.dataDir = data});
+        EXPECT_FALSE(std::filesystem::exists(data + "/Image_Save.png.tmp"));
+        EXPECT_TRUE(std::filesystem::exists(data + "/Image_Save.png"));
+    }
+    std::filesystem::remove_all(data);
 }

@@ -46,6 +46,14 @@ public:
         return static_cast<int>(named(kind, name).size());
     }
     bool saw(const std::string& kind, const std::string& name) const { return count(kind, name) > 0; }
+    // Events whose name begins with `start` (a line that goes on with a path or a reason).
+    int countStarting(const std::string& kind, const std::string& start) const
+    {
+        int n = 0;
+        for (auto& e : events)
+            n += e.kind == kind && e.name.starts_with(start);
+        return n;
+    }
     // Waits until the scene is `name`, at most `limit` seconds; false when it never came.
     bool waitFor(const std::string& name, double limit = 10)
     {

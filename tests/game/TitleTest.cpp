@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../FullDisk.h"
 #include "Play.h"
 #include "engine/backends/PngCodec.h"
 #include "engine/core/Files.h"
@@ -47,6 +48,8 @@ TEST(Title, ShareSavesTheTitleWithoutItsButtonsAndHandsItOn)
     EXPECT_FALSE(play[1] > 150 && play[0] < 150 && play[2] < 120) << int(play[0]) << "," << int(play[1]);
 }
 
+// A disk that is full, or has room for part of the picture: the save fails, the failure is
+// logged, nothing is announced or shared, and the earlier picture stays whole.
 TEST(Title, AFailedSaveIsNotSharedAndKeepsTheEarlierPicture)
 {
     Player p;
@@ -54,16 +57,56 @@ TEST(Title, AFailedSaveIsNotSharedAndKeepsTheEarlierPicture)
     p.tap(kShare[0], kShare[1]);
     std::string earlier = bytesOf(savedPicture());
     ASSERT_FALSE(earlier.empty());
-    std::string folder = engine::Files::instance().writablePath();
-    engine::Files::instance().setWritablePath(folder + "gone/");
+    for (rlim_t room : {rlim_t(0), rlim_t(4000)}) {
+        SCOPED_TRACE(room);
+        p.wait(2.5);
+        p.events.clear();
+        {
+            test::FullDisk disk(room);
+            ASSERT_TRUE(disk.ok());
+            p.tap(kShare[0], kShare[1]);
+        }
+        EXPECT_EQ(p.countStarting("log", "Image_Save.png could not be written"), 1);
+        EXPECT_FALSE(p.saw("log", "Image Captured Successfully"));
+        EXPECT_FALSE(p.saw("java", "SaveImageAndroidJNI"));
+        EXPECT_FALSE(p.saw("java", "adshow"));
+        EXPECT_EQ(bytesOf(savedPicture()), earlier);
+        EXPECT_FALSE(std::filesystem::exists(savedPicture() + ".tmp"));
+    }
+}
+
+// A data folder given relative to the working folder (as the driver's --data is) is joined
+// to the picture's name once; with no data folder at all, Share says it cannot save and
+// writes nothing into the working folder.
+TEST(Title, ShareSavesInARelativeFolderAndNeverInTheWorkingOne)
+{
+    Player p;
+    p.wait(4.5);
+    std::string data = p.game.dataDir() + "/";
+    auto working = std::filesystem::current_path();
+    std::filesystem::create_directory(data + "d1");
+    std::filesystem::current_path(data);
+    engine::Files::instance().setWritablePath("d1");
+    p.tap(kShare[0], kShare[1]);
+    std::filesystem::current_path(working);
+    engine::Files::instance().setWritablePath(data);
+    EXPECT_TRUE(p.saw("log", "Image Captured Successfully"));
+    EXPECT_EQ(p.count("java", "SaveImageAndroidJNI"), 1);
+    EXPECT_TRUE(engine::backends::PngCodec::decode(bytesOf(data + "d1/Image_Save.png")));
+
+    std::string empty = data + "working/";
+    std::filesystem::create_directory(empty);
     p.wait(2.5);
     p.events.clear();
+    std::filesystem::current_path(empty);
+    engine::Files::instance().setWritablePath("");
     p.tap(kShare[0], kShare[1]);
+    std::filesystem::current_path(working);
+    engine::Files::instance().setWritablePath(data);
+    EXPECT_TRUE(p.saw("log", "Image_Save.png not written: there is no folder to save it in"));
     EXPECT_FALSE(p.saw("log", "Image Captured Successfully"));
     EXPECT_FALSE(p.saw("java", "SaveImageAndroidJNI"));
-    EXPECT_FALSE(p.saw("java", "adshow"));
-    engine::Files::instance().setWritablePath(folder);
-    EXPECT_EQ(bytesOf(savedPicture()), earlier);
+    EXPECT_TRUE(std::filesystem::is_empty(empty));
 }
 
 TEST(Title, ButtonsWaitForTheShareSlideAndSwitchesStartHidden)
