@@ -1,6 +1,8 @@
 #pragma once
 // Pictures by file name, loaded once. A file that is missing or not a picture gives one
-// error line naming it and no texture; the sprite then shows nothing.
+// error line naming it and no texture; the sprite then shows nothing. A whole PNG file is
+// decoded on a worker thread (see Texture): a scene's pictures decode side by side while it
+// is built, and the first draw waits for those it shows.
 #include <string>
 #include <unordered_map>
 
@@ -18,6 +20,11 @@ public:
     // Drops the textures that nothing but the cache holds.
     void removeUnusedTextures();
     void removeAll();
+    // Lets go of the decoded pixels of every picture not on a device, those drawn nowhere yet:
+    // they are decoded again when first drawn. Called once a scene has been shown.
+    void releaseUndrawnPixels();
+    // Waits until every picture loaded so far is decoded.
+    void finishDecoding();
     size_t size() const { return textures_.size(); }
 
 private:
