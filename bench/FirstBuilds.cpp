@@ -91,7 +91,9 @@ void FirstBuilds::install()
             }
             auto start = Clock::now();
             auto scene = e.scene();
-            // Until its pictures are decoded too: its first frame would wait for them.
+            // Until the pictures it shows are decoded too: its first frame would wait for them.
+            if (scene)
+                scene->startDecoding(1.0f);
             engine::TextureCache::instance().finishDecoding();
             double ms = millisecondsSince(start);
             std::lock_guard lock(decodings);

@@ -71,7 +71,8 @@ int DesktopHost::run(engine::Application& app)
     if (!prepare())
         return 1;
     for (const std::string& picture : app.firstPictures())
-        engine::TextureCache::instance().load(picture); // decodes on a worker while the window opens
+        if (auto texture = engine::TextureCache::instance().load(picture))
+            texture->startDecoding(); // on a worker, while the window opens
     std::string error;
     engine::backends::WindowOptions options{.title = "Tobi's Plum Bakery", .surface = app.glContextAttributes()};
     window_ = engine::backends::GlWindow::open(options, error);

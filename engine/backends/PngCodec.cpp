@@ -1,5 +1,6 @@
 #include "engine/backends/PngCodec.h"
 
+#include <malloc.h>
 #include <spng.h>
 #include <zlib.h>
 
@@ -127,6 +128,12 @@ std::vector<uint8_t> fileBytes(const Image& image, bool withAlpha)
 
 void PngCodec::install()
 {
+    // Decoded pictures are large and short-lived (they go once uploaded): blocks of 1 MiB and
+    // more are mapped on their own and handed back when freed. Left to adapt, the allocator
+    // raises that bound to the largest block freed, and the pools it then serves pictures from
+    // keep tens of megabytes that nothing uses. A lower bound makes reading rigs, with their
+    // many blocks of a few hundred KiB, ten times slower.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     ImageCodec::instance().decode = &PngCodec::decode;
     ImageCodec::instance().wholeSize = &PngCodec::wholeSize;
     ImageCodec::instance().savePng = &PngCodec::save;
@@ -136,7 +143,9 @@ std::optional<Image> PngCodec::decode(const std::string& bytes)
 {
     if (bytes.empty() || headerTooLarge(bytes))
         return std::nullopt;
-    Coder decoder(spng_ctx_new(0), &spng_ctx_free);
+    // The chunks' checksums cover the compressed bytes; the inflated ones' second sum only
+    // costs a tenth of the decoding.
+    Coder decoder(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), &spng_ctx_free);
     spng_ihdr header{};
     size_t size = 0;
     if (!decoder || spng_set_image_limits(decoder.get(), kMaxSide, kMaxSide) ||

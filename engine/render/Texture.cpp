@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
@@ -63,7 +64,18 @@ Texture::Texture(std::string name, int width, int height, std::string encoded, D
       encoded_(std::make_shared<const std::string>(std::move(encoded))),
       decoding_(std::make_shared<Decoding>(encoded_, std::move(decode), width, height))
 {
-    WorkerPool::instance().post(decoding_);
+}
+
+void Texture::startDecoding() const
+{
+    if (decoding_ && !std::exchange(decodingStarted_, true))
+        WorkerPool::instance().post(decoding_);
+}
+
+void Texture::finishStartedDecoding() const
+{
+    if (decodingStarted_)
+        settled();
 }
 
 const Texture& Texture::settled() const
@@ -114,8 +126,10 @@ void Texture::pixelsUploaded() const { releasePixels(); }
 
 void Texture::releasePixels() const
 {
-    if (encoded_ && settled().holdsPixels())
-        std::vector<uint8_t>().swap(image_.rgba); // clear() would keep the storage
+    if (!encoded_ || (decoding_ && !decodingStarted_))
+        return; // nothing decoded, and nothing to begin now
+    settled();
+    std::vector<uint8_t>().swap(image_.rgba); // clear() would keep the storage
 }
 
 void Texture::setImage(Image image)

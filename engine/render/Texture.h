@@ -4,8 +4,9 @@
 // pixels when it first draws the texture; a picture that keeps the file bytes it was decoded
 // from then lets its pixels go, and decodes them again when a later device asks.
 //
-// A picture read from a whole file may be decoded on a worker thread: its size is known at
-// once, and whatever needs its pixels or their measures waits for them (on this thread).
+// A picture read from a whole file is decoded on a worker thread once startDecoding() asks
+// (a drawing about to show it), or here when something needs it first: its size is known at
+// once, and whatever needs its pixels or their measures waits for them.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,7 +24,7 @@ public:
     // A picture decoded from `encoded` (a file's bytes), which it keeps in place of its pixels
     // once they are on a device.
     Texture(std::string name, Image image, std::string encoded);
-    // A `width` x `height` picture whose pixels `decode` makes from `encoded` on a worker.
+    // A `width` x `height` picture whose pixels `decode` makes from `encoded`, not yet begun.
     // Pixels of another size, or none, leave it blank, with one error line naming it.
     using Decode = std::function<std::optional<Image>(const std::string&)>;
     Texture(std::string name, int width, int height, std::string encoded, Decode decode);
@@ -32,6 +33,10 @@ public:
     // visible everywhere until its owner says where it drew (setDrawnBox).
     static Handle<Texture> onDevice(std::string name, int width, int height);
     bool deviceOnly() const { return deviceOnly_; }
+    // Hands a decoding not yet begun to the workers.
+    void startDecoding() const;
+    // Waits for a decoding handed to the workers; begins none.
+    void finishStartedDecoding() const;
 
     const std::string& name() const { return name_; }
     int width() const { return image_.width; }
@@ -45,7 +50,8 @@ public:
     void pixelsUploaded() const;
     // The decoded pixels are in memory now.
     bool holdsPixels() const { return !settled().image_.rgba.empty(); }
-    // Frees pixels that can be decoded again from the file's bytes (a picture not drawn yet).
+    // Frees pixels that can be decoded again from the file's bytes (a picture not drawn yet);
+    // begins no decoding.
     void releasePixels() const;
     // Every pixel has full alpha.
     bool opaque() const { return settled().opaque_; }
@@ -75,6 +81,7 @@ private:
     mutable Image image_; // rgba empty while only the device and `encoded_` hold the pixels
     std::shared_ptr<const std::string> encoded_;
     mutable std::shared_ptr<Decoding> decoding_; // until its pixels are taken in
+    mutable bool decodingStarted_ = false;
     mutable bool opaque_ = false;
     bool deviceOnly_ = false;
     mutable Rect visibleBox_;

@@ -63,7 +63,7 @@ void TextureCache::releaseUndrawnPixels()
 void TextureCache::finishDecoding()
 {
     for (auto& [name, texture] : textures_)
-        texture->opaque();
+        texture->finishStartedDecoding();
 }
 
 void TextureCache::removeAll() { textures_.clear(); }

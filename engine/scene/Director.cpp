@@ -94,8 +94,10 @@ void Director::step(double dt)
 
 void Director::draw(Renderer& renderer)
 {
-    if (running_)
+    if (running_) {
+        running_->startDecoding(1.0f);
         running_->visit(renderer, Affine::identity(), 1.0f);
+    }
     renderer.flush();
     // A new scene has been shown once: the pixels of the pictures it has not drawn go (most
     // are never drawn; the others decode again when they are).

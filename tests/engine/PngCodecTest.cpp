@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -167,6 +168,7 @@ TEST(PngCodec, APictureDecodedInTheBackgroundIsTheOneDecodedAtOnce)
         auto atOnce = make<Texture>(name, *backends::PngCodec::decode(*Files::readFile(fixture(name))));
         auto loaded = TextureCache::instance().load(name);
         ASSERT_TRUE(loaded) << name;
+        loaded->startDecoding();
         EXPECT_EQ(loaded->size(), atOnce->size()) << name;
         EXPECT_EQ(loaded->opaque(), atOnce->opaque()) << name;
         EXPECT_EQ(loaded->visibleBox(), atOnce->visibleBox()) << name;
@@ -202,4 +204,44 @@ TEST(PngCodec, AWholeFileThatDoesNotDecodeGivesOneErrorLineWhenFirstNeeded)
     EXPECT_EQ(logLines(), std::vector<std::string>{"picture cannot be read: broken.png"});
     TextureCache::instance().removeAll();
     std::filesystem::remove_all(folder);
+}
+
+// Only what a frame would draw is decoded before it: a picture in a hidden branch, or wholly
+// clear, waits until it shows.
+TEST(PngCodec, APictureIsDecodedOnlyOnceAVisibleNodeShowsIt)
+{
+    backends::PngCodec::install();
+    Files::instance().setAssetRoot(std::string(PLUM_SOURCE_DIR) + "/tests/engine/fixtures");
+    TextureCache::instance().removeAll();
+    auto decode = ImageCodec::instance().decode;
+    static std::atomic<int> decoded{0};
+    decoded = 0;
+    ImageCodec::instance().decode = [decode](const std::string& bytes) {
+        ++decoded;
+        return decode(bytes);
+    };
+    auto root = Node::create();
+    auto hidden = Node::create();
+    hidden->setVisible(false);
+    root->addChild(Sprite::create("plum.png"));
+    root->addChild(hidden);
+    hidden->addChild(Sprite::create("brush.png"));
+    EXPECT_EQ(decoded, 0); // building decodes nothing
+    auto clear = Sprite::create("backdrop.png");
+    clear->setOpacity(0);
+    root->addChild(clear);
+    root->startDecoding(1);
+    TextureCache::instance().finishDecoding();
+    EXPECT_EQ(decoded, 1);
+    hidden->setVisible(true);
+    root->startDecoding(1);
+    root->startDecoding(1); // once is enough
+    TextureCache::instance().finishDecoding();
+    EXPECT_EQ(decoded, 2);
+    clear->setOpacity(1);
+    root->startDecoding(1);
+    TextureCache::instance().finishDecoding();
+    EXPECT_EQ(decoded, 3);
+    ImageCodec::instance().decode = decode;
+    TextureCache::instance().removeAll();
 }
