@@ -2,7 +2,8 @@
 // Times how long each scene takes to build the first time the game asks for it: the scene
 // function behind each place, wrapped, until the pictures it loaded are decoded (its first
 // frame would wait for them), with what went into it: pictures decoded (their time summed
-// over the threads that decoded them) and rigs read. Install after the launch, before the title is asked for (the splash asks after 2 s).
+// over the threads that decoded them) and rigs read. Install after the launch, before the title is asked for (the
+// splash asks after 2 s).
 #include <map>
 #include <string>
 

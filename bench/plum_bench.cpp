@@ -61,7 +61,8 @@ bool timeTheStory(bench::BenchTable& table, double& floor)
     auto painting = [](const std::string& scene) { return scene == "Phase5_cakeDecoration"; };
     for (const auto& scene : bench::storyScenes()) {
         auto& s = times.byName[scene.name];
-        table.inFloors("frame's game work, " + scene.name, bench::median(s.work), floor, painting(scene.name) ? 1 : 0.1);
+        table.inFloors("frame's game work, " + scene.name, bench::median(s.work), floor,
+                       painting(scene.name) ? 1 : 0.1);
         slowest += fmt::format(" {} {:.2f};", scene.name, bench::slowest(s.whole) / floor);
     }
     for (const auto& scene : bench::storyScenes())

@@ -129,8 +129,8 @@ TEST(PngCodec, OnlyAWholeFileHasASizeBeforeDecoding)
     std::string flipped = good;
     flipped[good.size() / 2] ^= 1; // a checksum no longer matches
     std::string noEnd = good.substr(0, good.size() - 12);
-    for (const std::string& bytes : {std::string(), std::string("not a picture"), *Files::readFile(fixture("corrupt.png")),
-                                     flipped, noEnd, good.substr(0, 40)})
+    for (const std::string& bytes : {std::string(), std::string("not a picture"),
+                                     *Files::readFile(fixture("corrupt.png")), flipped, noEnd, good.substr(0, 40)})
         EXPECT_FALSE(backends::PngCodec::wholeSize(bytes)) << bytes.size();
 }
 
