@@ -113,7 +113,7 @@ Texture::~Texture()
 
 const Image& Texture::image() const
 {
-    if (holdsPixels() || !encoded_ || image_.empty() || !ImageCodec::instance().decode)
+    if (!settled().image_.rgba.empty() || !encoded_ || image_.empty() || !ImageCodec::instance().decode)
         return image_;
     auto again = ImageCodec::instance().decode(*encoded_);
     // The size, opacity and box were measured on the first decoding; other pixels would break them.

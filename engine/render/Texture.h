@@ -48,8 +48,8 @@ public:
     // Called by a renderer once the device holds the pixels: a picture that can decode them
     // again frees them. Only the upload reads them, so the next upload brings them back.
     void pixelsUploaded() const;
-    // The decoded pixels are in memory now.
-    bool holdsPixels() const { return !settled().image_.rgba.empty(); }
+    // The decoded pixels are in memory now; a decoding not yet begun is not begun.
+    bool holdsPixels() const { return (!decoding_ || decodingStarted_) && !settled().image_.rgba.empty(); }
     // Frees pixels that can be decoded again from the file's bytes (a picture not drawn yet);
     // begins no decoding.
     void releasePixels() const;

@@ -226,7 +226,8 @@ TEST(PngCodec, APictureIsDecodedOnlyOnceAVisibleNodeShowsIt)
     root->addChild(Sprite::create("plum.png"));
     root->addChild(hidden);
     hidden->addChild(Sprite::create("brush.png"));
-    EXPECT_EQ(decoded, 0); // building decodes nothing
+    EXPECT_FALSE(TextureCache::instance().find("plum.png")->holdsPixels()); // asking begins nothing
+    EXPECT_EQ(decoded, 0);                                                  // building decodes nothing
     auto clear = Sprite::create("backdrop.png");
     clear->setOpacity(0);
     root->addChild(clear);
