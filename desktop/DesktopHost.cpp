@@ -13,6 +13,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
@@ -185,6 +186,7 @@ void DesktopHost::shutDown()
         return;
     engine::Director::instance().end();
     engine::TextureCache::instance().removeAll();
+    engine::WorkerPool::instance().shutdown();
     renderer_.reset();
     engine::backends::TtfRasterizer::shutdown();
     window_.reset();

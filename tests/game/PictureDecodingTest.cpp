@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Math.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/Image.h"
 #include "tools/Harness.h"
 
@@ -47,6 +48,7 @@ std::vector<std::string> shotsOnTheWay(bool inTheBackground)
     auto folder = std::filesystem::temp_directory_path() /
                   ("plum-decoding-" + std::to_string(getpid()) + (inTheBackground ? "-workers" : "-at-once"));
     std::filesystem::create_directories(folder);
+    engine::WorkerPool::instance().shutdown(); // no thread of an earlier test holds a lock across the fork
     pid_t child = fork();
     if (child == 0) {
         shootTheWay(folder.string(), inTheBackground);
