@@ -1,6 +1,7 @@
 #include "FirstBuilds.h"
 
 #include <chrono>
+#include <mutex>
 
 #include "arcade/Phase2_fruitsColllection.h"
 #include "arcade/Phase4_fruitCuttiing.h"
@@ -11,6 +12,7 @@
 #include "decoration/Phase9_PizzaMaker.h"
 #include "dressup/phase10.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "screens/LevelScreen.h"
 #include "screens/MainScreen.h"
@@ -27,6 +29,7 @@ double millisecondsSince(Clock::time_point start)
 }
 
 FirstBuilds::Build running; // what the loads since the last build began have cost
+std::mutex decodings;       // the decoder runs on worker threads too
 
 // The picture decoder and the rig source, wrapped to add up what they cost.
 void countLoads()
@@ -35,6 +38,7 @@ void countLoads()
     engine::ImageCodec::instance().decode = [decode](const std::string& bytes) {
         auto start = Clock::now();
         auto image = decode(bytes);
+        std::lock_guard lock(decodings);
         running.decodingMs += millisecondsSince(start);
         running.pictures += 1;
         running.megapixels += image ? double(image->width) * image->height / 1e6 : 0;
@@ -80,10 +84,20 @@ void FirstBuilds::install()
     countLoads();
     for (const Entry& e : table)
         plum::Navigation::setFactory(e.place, [&e] {
-            running = {};
+            engine::TextureCache::instance().finishDecoding(); // earlier loads are not this build's
+            {
+                std::lock_guard lock(decodings);
+                running = {};
+            }
             auto start = Clock::now();
             auto scene = e.scene();
-            running.ms = millisecondsSince(start);
+            // Until the pictures it shows are decoded too: its first frame would wait for them.
+            if (scene)
+                scene->startDecoding(1.0f);
+            engine::TextureCache::instance().finishDecoding();
+            double ms = millisecondsSince(start);
+            std::lock_guard lock(decodings);
+            running.ms = ms;
             builds().try_emplace(e.name, running); // only the first build counts
             return scene;
         });

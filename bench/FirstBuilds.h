@@ -1,7 +1,9 @@
 #pragma once
 // Times how long each scene takes to build the first time the game asks for it: the scene
-// function behind each place, wrapped, with what went into it: pictures decoded and rigs
-// read. Install after the launch, before the title is asked for (the splash asks after 2 s).
+// function behind each place, wrapped, until the pictures it loaded are decoded (its first
+// frame would wait for them), with what went into it: pictures decoded (their time summed
+// over the threads that decoded them) and rigs read. Install after the launch, before the title is asked for (the
+// splash asks after 2 s).
 #include <map>
 #include <string>
 

@@ -18,6 +18,7 @@
 #include "StoryScenes.h"
 #include "StoryWalk.h"
 #include "engine/core/Trace.h"
+#include "engine/core/WorkerPool.h"
 
 namespace {
 
@@ -56,20 +57,24 @@ bool timeTheStory(bench::BenchTable& table, double& floor)
     floor = (before + after) / 2;
     table.note(fmt::format("floor: {:.3f} ms before the story, {:.3f} ms after; their mean is used", before, after));
     std::string slowest = "slowest whole frame while played, in floors:";
+    // The cake draws its canvases at once while painting: its frames may cost more.
+    auto painting = [](const std::string& scene) { return scene == "Phase5_cakeDecoration"; };
     for (const auto& scene : bench::storyScenes()) {
         auto& s = times.byName[scene.name];
-        table.inFloors("frame's game work, " + scene.name, bench::median(s.work), floor, 0.1);
+        table.inFloors("frame's game work, " + scene.name, bench::median(s.work), floor,
+                       painting(scene.name) ? 1 : 0.1);
         slowest += fmt::format(" {} {:.2f};", scene.name, bench::slowest(s.whole) / floor);
     }
     for (const auto& scene : bench::storyScenes())
-        table.inFloors("whole frame drawn, " + scene.name, bench::median(times.byName[scene.name].whole), floor, 4);
+        table.inFloors("whole frame drawn, " + scene.name, bench::median(times.byName[scene.name].whole), floor,
+                       painting(scene.name) ? 3.5 : 3);
     table.inFloors(bench::kPaintMove, bench::median(times.byName[bench::kPaintMove].input), floor, 5);
     table.note(slowest);
     for (const auto& scene : bench::storyScenes()) {
         auto& b = bench::FirstBuilds::builds()[scene.name];
-        table.inFloors("first build, " + scene.name, b.ms, floor, 100);
-        table.note(fmt::format("first build of {}: {:.1f} ms, of which {:.1f} ms decoding {} pictures ({:.1f} "
-                               "megapixels) and {:.1f} ms reading rigs with their pictures",
+        table.inFloors("first build, " + scene.name, b.ms, floor, 40);
+        table.note(fmt::format("first build of {}: {:.1f} ms until its pictures are decoded; {:.1f} ms of decoding "
+                               "{} pictures ({:.1f} megapixels) summed over the threads, {:.1f} ms reading rigs",
                                scene.name, b.ms, b.decodingMs, b.pictures, b.megapixels, b.rigsMs));
     }
     return true;
@@ -142,7 +147,7 @@ bool launchFigures(bench::BenchTable& table, double& windowPeak)
     if (!launch(launches, videoDriver))
         return false;
     table.ratio(fmt::format("launch to first frame (median of {})", kLaunches), bench::median(launches.game),
-                bench::median(launches.empty), 1.5, "ms");
+                bench::median(launches.empty), 1.3, "ms");
     windowPeak = bench::median(launches.emptyPeak);
     table.note(fmt::format("peak memory at the first frame: the game {:.1f} MB, the empty window {:.1f} MB",
                            bench::median(launches.gamePeak), windowPeak));
@@ -154,7 +159,7 @@ bool memoryFigures(bench::BenchTable& table, double windowPeak)
     std::vector<AfterStory> one, ten;
     if (!storyMemory(1, one) || !storyMemory(kStoriesForGrowth, ten))
         return false;
-    table.difference("peak memory over the whole story", one[0].peak, windowPeak, 100);
+    table.difference("peak memory over the whole story", one[0].peak, windowPeak, 80);
     auto &two = ten[1], &last = ten.back();
     table.difference("memory after ten stories, above after two", last.resident, two.resident, 2);
     table.difference("heap in use after ten stories, above after two", last.heap, two.heap, 2);
@@ -174,6 +179,8 @@ int table(const std::string& part)
     double floor = 0, windowPeak = 0;
     if (all || part == "frames")
         ok = timeTheStory(table, floor);
+    table.note(fmt::format("the engine decodes pictures on {} worker threads here (the cores this process may use)",
+                           engine::WorkerPool::threadCount()));
     if (all || part != "frames")
         ok = launchFigures(table, windowPeak) && ok;
     if (all || part == "memory")

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Trace.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
@@ -70,6 +71,9 @@ int DesktopHost::run(engine::Application& app)
 {
     if (!prepare())
         return 1;
+    for (const std::string& picture : app.firstPictures())
+        if (auto texture = engine::TextureCache::instance().load(picture))
+            texture->startDecoding(); // on a worker, while the window opens
     std::string error;
     engine::backends::WindowOptions options{.title = "Tobi's Plum Bakery", .surface = app.glContextAttributes()};
     window_ = engine::backends::GlWindow::open(options, error);
@@ -182,6 +186,7 @@ void DesktopHost::shutDown()
         return;
     engine::Director::instance().end();
     engine::TextureCache::instance().removeAll();
+    engine::WorkerPool::instance().shutdown();
     renderer_.reset();
     engine::backends::TtfRasterizer::shutdown();
     window_.reset();

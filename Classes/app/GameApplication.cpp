@@ -31,6 +31,8 @@ void writeFloat(const char* key, float value)
 
 GLContextAttributes GameApplication::glContextAttributes() const { return {8, 8, 8, 8, 24, 8}; }
 
+std::vector<std::string> GameApplication::firstPictures() const { return {SplashScreen::kPicture}; }
+
 int GameApplication::getCurrentLanguageID() const { return languageIndex(getCurrentLanguageCode()); }
 
 void GameApplication::ShowFullScreenAd() { demoClass::ShowFullScreenAd(); }

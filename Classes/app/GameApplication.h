@@ -8,6 +8,7 @@ namespace plum {
 class GameApplication : public engine::Application {
 public:
     engine::GLContextAttributes glContextAttributes() const override;
+    std::vector<std::string> firstPictures() const override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -15,7 +15,7 @@ bool SplashScreen::init()
     if (!Layer::init())
         return false;
     demoClass::ZUQPromotion_HideMoreButton();
-    auto picture = engine::Sprite::create("Splash.png");
+    auto picture = engine::Sprite::create(kPicture);
     picture->setPosition(384, 512);
     picture->setScale(designScaleX(), designScaleY());
     addChild(picture);

@@ -13,6 +13,7 @@ public:
     void RunMyScene(float dt);
 
     engine::Sprite* splashSprite = nullptr;
+    static constexpr const char* kPicture = "Splash.png";
 };
 
 } // namespace plum

@@ -1,8 +1,12 @@
 #include "engine/backends/PngCodec.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <malloc.h>
+#include <spng.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Files.h"
@@ -10,17 +14,44 @@
 namespace engine::backends {
 namespace {
 
+const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+uint32_t word(const std::string& bytes, size_t at)
+{
+    auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+}
+
+bool hasSignature(const std::string& bytes)
+{
+    return bytes.size() >= 24 && bytes.compare(0, 8, reinterpret_cast<const char*>(kSignature), 8) == 0;
+}
+
 // The size a PNG announces in its header, read before anything is allocated for it.
 bool headerTooLarge(const std::string& bytes)
 {
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || bytes.compare(0, 8, reinterpret_cast<const char*>(signature), 8) != 0)
-        return false;
-    auto word = [&](size_t at) {
-        auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
-        return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
-    };
-    return word(16) > PngCodec::kMaxSide || word(20) > PngCodec::kMaxSide;
+    return hasSignature(bytes) && (word(bytes, 16) > PngCodec::kMaxSide || word(bytes, 20) > PngCodec::kMaxSide);
+}
+
+// Every chunk from the header to the end lies within the bytes and has its checksum right,
+// and the pixels' chunk is among them.
+bool chunksWhole(const std::string& bytes)
+{
+    bool pixels = false;
+    for (size_t at = 8; at + 12 <= bytes.size();) {
+        size_t length = word(bytes, at);
+        if (length > bytes.size() - at - 12)
+            return false;
+        auto* data = reinterpret_cast<const Bytef*>(bytes.data() + at + 4);
+        if (crc32(0, data, static_cast<uInt>(length + 4)) != word(bytes, at + 8 + length))
+            return false;
+        std::string type = bytes.substr(at + 4, 4);
+        if (type == "IEND")
+            return pixels;
+        pixels = pixels || type == "IDAT";
+        at += length + 12;
+    }
+    return false;
 }
 
 // (c * a + 127) / 255 exactly, without a division: t + t / 256 over 256 rounds c * a / 255 for
@@ -49,25 +80,30 @@ void premultiplyRow(const uint8_t* in, uint8_t* out, int width)
     }
 }
 
-Image fromSurface(SDL_Surface* rgba)
-{
-    Image image{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        premultiplyRow(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                       image.pixel(0, y), rgba->w);
-    SDL_UnlockSurface(rgba);
-    return image;
-}
+using Coder = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
-// The decoded surface as straight RGBA8; the decoder's own when it already is (no copy).
-SDL_Surface* asRgba(SDL_Surface* loaded)
+// Straight RGBA8 or RGB8 rows as a PNG file's bytes.
+std::optional<std::string> encode(std::vector<uint8_t>& pixels, int width, int height, bool withAlpha)
 {
-    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded))
-        return loaded;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return rgba;
+    Coder encoder(spng_ctx_new(SPNG_CTX_ENCODER), &spng_ctx_free);
+    spng_ihdr header{};
+    header.width = static_cast<uint32_t>(width);
+    header.height = static_cast<uint32_t>(height);
+    header.bit_depth = 8;
+    header.color_type = withAlpha ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
+    if (!encoder || spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1) || spng_set_ihdr(encoder.get(), &header) ||
+        spng_encode_image(encoder.get(), pixels.data(), pixels.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE))
+        return std::nullopt;
+    size_t size = 0;
+    int error = 0;
+    void* buffer = spng_get_png_buffer(encoder.get(), &size, &error);
+    if (!buffer || error) {
+        std::free(buffer);
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<const char*>(buffer), size);
+    std::free(buffer); // the caller's to free, with the C allocator
+    return bytes;
 }
 
 // The file's bytes: straight RGBA, or RGB as shown over black (the premultiplied colour).
@@ -122,7 +158,14 @@ bool encode(SDL_Surface* surface, std::string& out)
 
 void PngCodec::install()
 {
+    // Decoded pictures are large and short-lived (they go once uploaded): blocks of 1 MiB and
+    // more are mapped on their own and handed back when freed. Left to adapt, the allocator
+    // raises that bound to the largest block freed, and the pools it then serves pictures from
+    // keep tens of megabytes that nothing uses. A lower bound makes reading rigs, with their
+    // many blocks of a few hundred KiB, ten times slower.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     ImageCodec::instance().decode = &PngCodec::decode;
+    ImageCodec::instance().wholeSize = &PngCodec::wholeSize;
     ImageCodec::instance().savePng = &PngCodec::save;
 }
 
@@ -130,35 +173,44 @@ std::optional<Image> PngCodec::decode(const std::string& bytes)
 {
     if (bytes.empty() || headerTooLarge(bytes))
         return std::nullopt;
-    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!loaded)
+    // The chunks' checksums cover the compressed bytes; the inflated ones' second sum only
+    // costs a tenth of the decoding.
+    Coder decoder(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), &spng_ctx_free);
+    spng_ihdr header{};
+    size_t size = 0;
+    if (!decoder || spng_set_image_limits(decoder.get(), kMaxSide, kMaxSide) ||
+        spng_set_png_buffer(decoder.get(), bytes.data(), bytes.size()) || spng_get_ihdr(decoder.get(), &header) ||
+        spng_decoded_image_size(decoder.get(), SPNG_FMT_RGBA8, &size) || header.width == 0 || header.height == 0)
         return std::nullopt;
-    SDL_Surface* rgba = asRgba(loaded);
-    if (!rgba)
+    Image image{static_cast<int>(header.width), static_cast<int>(header.height), std::vector<uint8_t>(size)};
+    // Straight RGBA8: a palette or grey picture expanded, a transparent colour made clear.
+    if (spng_decode_image(decoder.get(), image.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
         return std::nullopt;
-    std::optional<Image> image;
-    if (rgba->w > 0 && rgba->h > 0 && rgba->w <= kMaxSide && rgba->h <= kMaxSide)
-        image = fromSurface(rgba);
-    SDL_FreeSurface(rgba);
+    for (int y = 0; y < image.height; ++y)
+        premultiplyRow(image.pixel(0, y), image.pixel(0, y), image.width);
     return image;
+}
+
+std::optional<std::pair<int, int>> PngCodec::wholeSize(const std::string& bytes)
+{
+    if (!hasSignature(bytes) || headerTooLarge(bytes) || word(bytes, 8) != 13 || bytes.compare(12, 4, "IHDR") != 0)
+        return std::nullopt;
+    int width = static_cast<int>(word(bytes, 16)), height = static_cast<int>(word(bytes, 20));
+    if (width <= 0 || height <= 0 || !chunksWhole(bytes))
+        return std::nullopt;
+    return std::pair{width, height};
 }
 
 bool PngCodec::save(const Image& image, const std::string& path, bool withAlpha)
 {
     if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4 || path.empty())
         return false;
-    std::vector<uint8_t> bytes = fileBytes(image, withAlpha);
-    int channels = withAlpha ? 4 : 3;
-    Uint32 format = withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), image.width, image.height, channels * 8,
-                                                              image.width * channels, format);
-    if (!surface)
+    std::vector<uint8_t> pixels = fileBytes(image, withAlpha);
+    std::optional<std::string> encoded = encode(pixels, image.width, image.height, withAlpha);
+    if (!encoded)
         return false;
-    std::string encoded;
-    bool made = encode(surface, encoded);
-    SDL_FreeSurface(surface);
     // The encoder's word is not enough: a full disk shows only in a write, the sync or the close.
-    return made && Files::replaceFile(path, encoded);
+    return Files::replaceFile(path, *encoded);
 }
 
 } // namespace engine::backends

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures in and out of PNG files, through SDL2_image. Pixels in memory are premultiplied
+// Pictures in and out of PNG files, through libspng. Pixels in memory are premultiplied
 // RGBA8, the top row first; files hold straight alpha, as every viewer expects.
 #include <optional>
 #include <string>
@@ -15,6 +15,9 @@ public:
     // A picture's bytes to an image; nothing for bytes that are not a picture, or for one
     // larger than kMaxSide on a side (it would not fit a texture anyway).
     static std::optional<Image> decode(const std::string& bytes);
+    // The size of a PNG whose chunks are all there with their checksums right, read without
+    // decoding it; nothing for other bytes. Safe on any thread, as is decode().
+    static std::optional<std::pair<int, int>> wholeSize(const std::string& bytes);
     // Encodes in memory, then puts the file in place as Files::replaceFile does, so a full
     // disk or a kill leaves an earlier file whole and no temporary one. Without alpha the
     // colours are those shown over black.

@@ -2,6 +2,7 @@
 // The game's application object: one per process, driven by the host (the desktop window,
 // the script driver, the tests, or the Java side through jni/).
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,9 @@ public:
 
     // Asked before the drawing surface is made.
     virtual GLContextAttributes glContextAttributes() const { return {}; }
+    // The pictures the first scene shows: the host loads them before it opens the window,
+    // so that they decode while it opens.
+    virtual std::vector<std::string> firstPictures() const { return {}; }
     // Once the renderer is up; builds the first scene.
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;

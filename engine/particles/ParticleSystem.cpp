@@ -68,6 +68,8 @@ bool ParticleSystem::initWithFile(const std::string& file)
         return false;
     }
     texture_ = TextureCache::instance().load(recipe_->texture); // reports a missing picture itself
+    if (texture_)
+        texture_->startDecoding();
     if (!texture_) {
         recipe_.reset();
         return false;

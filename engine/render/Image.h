@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,10 @@ struct Image {
 struct ImageCodec {
     // PNG bytes to an image, or nothing for bytes that are not a picture we can read.
     std::function<std::optional<Image>(const std::string& bytes)> decode;
+    // The width and height of bytes that look like a whole picture, read without decoding:
+    // such a picture is decoded on a worker thread (so `decode` must be safe on any thread).
+    // Unset, or nothing for the bytes: they are decoded at once.
+    std::function<std::optional<std::pair<int, int>>(const std::string& bytes)> wholeSize;
     // Writes a PNG (with or without alpha); false when the file could not be written.
     std::function<bool(const Image& image, const std::string& path, bool withAlpha)> savePng;
 

@@ -3,8 +3,46 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/core/WorkerPool.h"
 
 namespace engine {
+namespace {
+
+struct Coverage {
+    bool opaque = false;
+    Rect box;
+};
+Coverage coverageOf(const Image& image);
+
+} // namespace
+
+// The pixels and their measures, made on a worker; read only once done.
+class Texture::Decoding : public Job {
+public:
+    Decoding(std::shared_ptr<const std::string> encoded, Decode decode, int width, int height)
+        : encoded_(std::move(encoded)), decode_(std::move(decode)), width_(width), height_(height)
+    {
+    }
+    std::optional<Image> image;
+    Coverage coverage;
+
+private:
+    void work() override
+    {
+        image = decode_(*encoded_);
+        if (image && (image->width != width_ || image->height != height_))
+            image.reset();
+        if (image)
+            coverage = coverageOf(*image);
+    }
+    std::shared_ptr<const std::string> encoded_;
+    Decode decode_;
+    int width_, height_;
+};
 
 ImageCodec& ImageCodec::instance()
 {
@@ -15,9 +53,46 @@ ImageCodec& ImageCodec::instance()
 Texture::Texture(std::string name, Image image) : name_(std::move(name)), image_(std::move(image)) { measure(); }
 
 Texture::Texture(std::string name, Image image, std::string encoded)
-    : name_(std::move(name)), image_(std::move(image)), encoded_(std::move(encoded))
+    : name_(std::move(name)), image_(std::move(image)),
+      encoded_(encoded.empty() ? nullptr : std::make_shared<const std::string>(std::move(encoded)))
 {
     measure();
+}
+
+Texture::Texture(std::string name, int width, int height, std::string encoded, Decode decode)
+    : name_(std::move(name)), image_{width, height, {}},
+      encoded_(std::make_shared<const std::string>(std::move(encoded))),
+      decoding_(std::make_shared<Decoding>(encoded_, std::move(decode), width, height))
+{
+}
+
+void Texture::startDecoding() const
+{
+    if (decoding_ && !std::exchange(decodingStarted_, true))
+        WorkerPool::instance().post(decoding_);
+}
+
+void Texture::finishStartedDecoding() const
+{
+    if (decodingStarted_)
+        settled();
+}
+
+const Texture& Texture::settled() const
+{
+    if (!decoding_)
+        return *this;
+    decoding_->wait();
+    auto decoding = std::move(decoding_);
+    if (decoding->image) {
+        image_.rgba = std::move(decoding->image->rgba);
+        opaque_ = decoding->coverage.opaque;
+        visibleBox_ = decoding->coverage.box;
+    } else {
+        traceMissing(name_);
+        logError("picture cannot be read: " + name_);
+    }
+    return *this;
 }
 
 Handle<Texture> Texture::onDevice(std::string name, int width, int height)
@@ -38,25 +113,30 @@ Texture::~Texture()
 
 const Image& Texture::image() const
 {
-    if (holdsPixels() || encoded_.empty() || image_.empty() || !ImageCodec::instance().decode)
+    if (!settled().image_.rgba.empty() || !encoded_ || image_.empty() || !ImageCodec::instance().decode)
         return image_;
-    auto again = ImageCodec::instance().decode(encoded_);
+    auto again = ImageCodec::instance().decode(*encoded_);
     // The size, opacity and box were measured on the first decoding; other pixels would break them.
     if (again && again->width == image_.width && again->height == image_.height)
         image_.rgba = std::move(again->rgba);
     return image_;
 }
 
-void Texture::pixelsUploaded() const
+void Texture::pixelsUploaded() const { releasePixels(); }
+
+void Texture::releasePixels() const
 {
-    if (!encoded_.empty())
-        std::vector<uint8_t>().swap(image_.rgba); // clear() would keep the storage
+    if (!encoded_ || (decoding_ && !decodingStarted_))
+        return; // nothing decoded, and nothing to begin now
+    settled();
+    std::vector<uint8_t>().swap(image_.rgba); // clear() would keep the storage
 }
 
 void Texture::setImage(Image image)
 {
     image_ = std::move(image);
-    encoded_.clear(); // the new pixels come from no file
+    decoding_.reset();
+    encoded_.reset(); // the new pixels come from no file
     deviceOnly_ = false;
     ++revision_;
     measure();
@@ -104,27 +184,21 @@ int lastVisible(const uint8_t* row, int from, int to)
     return to - 1;
 }
 
-} // namespace
-
 // The box reads only what it must: clear rows from the top and the bottom, then in the rows
 // between only the pixels outside the box found so far.
-void Texture::measure()
+Coverage coverageOf(const Image& image)
 {
-    int w = image_.width, h = image_.height;
-    opaque_ = !image_.empty() && allOpaque(image_);
-    visibleBox_ = {};
-    if (image_.empty())
-        return;
-    if (opaque_) {
-        visibleBox_ = {0, 0, float(w), float(h)};
-        return;
-    }
-    auto row = [&](int y) { return image_.pixel(0, y); };
+    int w = image.width, h = image.height;
+    if (image.empty())
+        return {};
+    if (allOpaque(image))
+        return {true, {0, 0, float(w), float(h)}};
+    auto row = [&](int y) { return image.pixel(0, y); };
     int y0 = 0, x0 = w;
     while (y0 < h && (x0 = firstVisible(row(y0), 0, w)) == w)
         ++y0;
     if (y0 == h)
-        return;
+        return {};
     int y1 = h - 1;
     while (y1 > y0 && firstVisible(row(y1), 0, w) == w)
         --y1;
@@ -134,7 +208,16 @@ void Texture::measure()
         x1 = std::max(x1, lastVisible(row(y), x1 + 1, w));
     }
     // rows count from the top in memory, from the bottom in the box
-    visibleBox_ = {float(x0), float(h - 1 - y1), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+    return {false, {float(x0), float(h - 1 - y1), float(x1 - x0 + 1), float(y1 - y0 + 1)}};
+}
+
+} // namespace
+
+void Texture::measure()
+{
+    Coverage coverage = coverageOf(image_);
+    opaque_ = coverage.opaque;
+    visibleBox_ = coverage.box;
 }
 
 } // namespace engine

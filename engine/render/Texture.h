@@ -3,6 +3,13 @@
 // wholly opaque, and the box of its pixels that are not clear. The renderer uploads the
 // pixels when it first draws the texture; a picture that keeps the file bytes it was decoded
 // from then lets its pixels go, and decodes them again when a later device asks.
+//
+// A picture read from a whole file is decoded on a worker thread once startDecoding() asks
+// (a drawing about to show it), or here when something needs it first: its size is known at
+// once, and whatever needs its pixels or their measures waits for them.
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -17,11 +24,19 @@ public:
     // A picture decoded from `encoded` (a file's bytes), which it keeps in place of its pixels
     // once they are on a device.
     Texture(std::string name, Image image, std::string encoded);
+    // A `width` x `height` picture whose pixels `decode` makes from `encoded`, not yet begun.
+    // Pixels of another size, or none, leave it blank, with one error line naming it.
+    using Decode = std::function<std::optional<Image>(const std::string&)>;
+    Texture(std::string name, int width, int height, std::string encoded, Decode decode);
     ~Texture() override;
     // A picture whose pixels live only on the device (render targets): never opaque, and
     // visible everywhere until its owner says where it drew (setDrawnBox).
     static Handle<Texture> onDevice(std::string name, int width, int height);
     bool deviceOnly() const { return deviceOnly_; }
+    // Hands a decoding not yet begun to the workers.
+    void startDecoding() const;
+    // Waits for a decoding handed to the workers; begins none.
+    void finishStartedDecoding() const;
 
     const std::string& name() const { return name_; }
     int width() const { return image_.width; }
@@ -33,12 +48,15 @@ public:
     // Called by a renderer once the device holds the pixels: a picture that can decode them
     // again frees them. Only the upload reads them, so the next upload brings them back.
     void pixelsUploaded() const;
-    // The decoded pixels are in memory now.
-    bool holdsPixels() const { return !image_.rgba.empty(); }
+    // The decoded pixels are in memory now; a decoding not yet begun is not begun.
+    bool holdsPixels() const { return (!decoding_ || decodingStarted_) && !settled().image_.rgba.empty(); }
+    // Frees pixels that can be decoded again from the file's bytes (a picture not drawn yet);
+    // begins no decoding.
+    void releasePixels() const;
     // Every pixel has full alpha.
-    bool opaque() const { return opaque_; }
+    bool opaque() const { return settled().opaque_; }
     // The pixels that are not clear, in texture pixels counted from the lower-left corner.
-    Rect visibleBox() const { return visibleBox_; }
+    Rect visibleBox() const { return settled().visibleBox_; }
 
     // For a device-only picture: the box (texture pixels from the lower-left corner) outside
     // which every pixel is clear; drawing it then covers only that box.
@@ -53,14 +71,20 @@ public:
     mutable unsigned deviceRevision = 0;
     static inline void (*onDestroy)(const Texture&) = nullptr;
 
+    class Decoding;
+
 private:
+    // This texture once its decoding (if any) has finished and been taken in.
+    const Texture& settled() const;
     void measure();
     std::string name_;
     mutable Image image_; // rgba empty while only the device and `encoded_` hold the pixels
-    std::string encoded_;
-    bool opaque_ = false;
+    std::shared_ptr<const std::string> encoded_;
+    mutable std::shared_ptr<Decoding> decoding_; // until its pixels are taken in
+    mutable bool decodingStarted_ = false;
+    mutable bool opaque_ = false;
     bool deviceOnly_ = false;
-    Rect visibleBox_;
+    mutable Rect visibleBox_;
     unsigned revision_ = 1;
 };
 

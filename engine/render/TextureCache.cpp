@@ -17,9 +17,16 @@ Handle<Texture> TextureCache::load(const std::string& name)
     if (auto found = find(name))
         return found;
     auto bytes = Files::instance().readAsset(name);
+    const ImageCodec& codec = ImageCodec::instance();
+    if (bytes && codec.decode && codec.wholeSize)
+        if (auto size = codec.wholeSize(*bytes)) {
+            auto texture = make<Texture>(name, size->first, size->second, std::move(*bytes), codec.decode);
+            textures_[name] = texture;
+            return texture;
+        }
     std::optional<Image> image;
-    if (bytes && ImageCodec::instance().decode)
-        image = ImageCodec::instance().decode(*bytes);
+    if (bytes && codec.decode)
+        image = codec.decode(*bytes);
     if (!image) {
         traceMissing(name);
         if (!failed_[name]) {
@@ -45,6 +52,18 @@ void TextureCache::removeUnusedTextures()
 {
     for (auto it = textures_.begin(); it != textures_.end();)
         it = it->second->referenceCount() == 1 ? textures_.erase(it) : std::next(it);
+}
+
+void TextureCache::releaseUndrawnPixels()
+{
+    for (auto& [name, texture] : textures_)
+        texture->releasePixels();
+}
+
+void TextureCache::finishDecoding()
+{
+    for (auto& [name, texture] : textures_)
+        texture->finishStartedDecoding();
 }
 
 void TextureCache::removeAll() { textures_.clear(); }

@@ -1,6 +1,8 @@
 #pragma once
 // Pictures by file name, loaded once. A file that is missing or not a picture gives one
-// error line naming it and no texture; the sprite then shows nothing.
+// error line naming it and no texture; the sprite then shows nothing. A whole PNG file is
+// decoded when first shown, on a worker thread (see Texture): the director starts the
+// pictures of a frame side by side before drawing it, and the drawing waits for them.
 #include <string>
 #include <unordered_map>
 
@@ -18,6 +20,11 @@ public:
     // Drops the textures that nothing but the cache holds.
     void removeUnusedTextures();
     void removeAll();
+    // Lets go of the decoded pixels of every picture not on a device, those drawn nowhere yet:
+    // they are decoded again when first drawn. Called once a scene has been shown.
+    void releaseUndrawnPixels();
+    // Waits for every decoding started so far.
+    void finishDecoding();
     size_t size() const { return textures_.size(); }
 
 private:

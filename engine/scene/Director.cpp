@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -74,8 +75,10 @@ void Director::setNextScene()
     }
     old = nullptr;
     // What the old scene alone held can go now.
-    if (!nextIsTransition)
+    if (!nextIsTransition) {
         TextureCache::instance().removeUnusedTextures();
+        releaseUndrawn_ = true;
+    }
 }
 
 void Director::step(double dt)
@@ -91,9 +94,15 @@ void Director::step(double dt)
 
 void Director::draw(Renderer& renderer)
 {
-    if (running_)
+    if (running_) {
+        running_->startDecoding(1.0f);
         running_->visit(renderer, Affine::identity(), 1.0f);
+    }
     renderer.flush();
+    // A new scene has been shown once: the pixels of the pictures it has not drawn go (most
+    // are never drawn; the others decode again when they are).
+    if (std::exchange(releaseUndrawn_, false))
+        TextureCache::instance().releaseUndrawnPixels();
 }
 
 void Director::pause() { paused_ = true; }

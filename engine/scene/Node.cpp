@@ -273,6 +273,15 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld, float parentOp
         children_[i]->visit(renderer, world, opacity);
 }
 
+void Node::startDecoding(float parentOpacity) const
+{
+    if (!visible_)
+        return;
+    float opacity = displayedOpacity(parentOpacity);
+    for (const auto& child : children_)
+        child->startDecoding(opacity);
+}
+
 void Node::forEachInDrawingOrder(const std::function<void(Node&)>& fn)
 {
     sortChildren();

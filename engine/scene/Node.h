@@ -134,6 +134,9 @@ public:
     // Drawing.
     virtual void visit(Renderer& renderer, const Affine& parentToWorld, float parentOpacity);
     virtual void draw(Renderer&, const Affine&, float) {}
+    // Starts decoding, on the workers, the pictures that a visit would draw now (those of the
+    // visible nodes not wholly clear); the visit then waits for each. Called before drawing.
+    virtual void startDecoding(float parentOpacity) const;
     // Every node of the subtree in drawing order, hidden ones too.
     void forEachInDrawingOrder(const std::function<void(Node&)>& fn);
 

@@ -57,6 +57,13 @@ void Sprite::setTextureRect(const Rect& rect)
     setContentSize({rect.width, rect.height});
 }
 
+void Sprite::startDecoding(float parentOpacity) const
+{
+    if (texture_ && isVisible() && displayedOpacity(parentOpacity) > 0)
+        texture_->startDecoding();
+    Node::startDecoding(parentOpacity);
+}
+
 void Sprite::draw(Renderer& renderer, const Affine& world, float opacity)
 {
     if (!texture_ || rect_.empty() || opacity <= 0)

@@ -34,6 +34,7 @@ public:
     BlendFunc getBlendFunc() const { return blend_; }
 
     void draw(Renderer& renderer, const Affine& world, float opacity) override;
+    void startDecoding(float parentOpacity) const override;
 
 private:
     Handle<Texture> texture_;

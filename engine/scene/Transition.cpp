@@ -58,6 +58,16 @@ void TransitionScene::visit(Renderer& renderer, const Affine& parentToWorld, flo
     Scene::visit(renderer, parentToWorld, parentOpacity);
 }
 
+void TransitionScene::startDecoding(float parentOpacity) const
+{
+    if (!isVisible())
+        return;
+    for (const auto& scene : {out_, in_})
+        if (scene)
+            scene->startDecoding(parentOpacity);
+    Scene::startDecoding(parentOpacity);
+}
+
 void TransitionScene::finish()
 {
     if (in_) {

@@ -13,6 +13,7 @@ public:
     void onExit() override;
     void cleanup() override;
     void visit(Renderer& renderer, const Affine& parentToWorld, float parentOpacity) override;
+    void startDecoding(float parentOpacity) const override;
     // The incoming scene shows at (0, 0), scale 1, rotation 0; it replaces the transition
     // on the next frame.
     void finish();

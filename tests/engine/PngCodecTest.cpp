@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 
 #include "../FullDisk.h"
 #include "engine/backends/PngCodec.h"
@@ -103,4 +108,171 @@ TEST(PngCodec, AFullDiskFailsTheSaveAndKeepsTheEarlierPicture)
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "a temporary file is left";
     }
     std::filesystem::remove_all(folder);
+}
+
+namespace {
+
+// Straight RGBA8 through SDL2_image, premultiplied as (c * a + 127) / 255: how the game read
+// its pictures before its own reader, and so what every screen was drawn from.
+std::optional<Image> decodedThroughSdlImage(const std::string& bytes)
+{
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!loaded)
+        return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    Image image{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
+    for (int y = 0; y < rgba->h; ++y) {
+        const uint8_t* in = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        for (int i = 0; i < rgba->w * 4; i += 4)
+            for (int c = 0; c < 4; ++c)
+                image.pixel(0, y)[i + c] = c == 3 ? in[i + 3] : uint8_t((in[i + c] * in[i + 3] + 127) / 255);
+    }
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+} // namespace
+
+TEST(PngCodec, EveryPictureOfTheGameDecodesToThePixelsItAlwaysHad)
+{
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(PLUM_SOURCE_DIR) + "/assets")) {
+        if (entry.path().extension() != ".png")
+            continue;
+        std::string bytes = *Files::readFile(entry.path().string());
+        auto ours = backends::PngCodec::decode(bytes);
+        auto before = decodedThroughSdlImage(bytes);
+        ASSERT_TRUE(ours && before) << entry.path();
+        EXPECT_EQ(backends::PngCodec::wholeSize(bytes), (std::pair{before->width, before->height})) << entry.path();
+        EXPECT_EQ(ours->width, before->width) << entry.path();
+        EXPECT_TRUE(ours->rgba == before->rgba) << entry.path();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 100);
+}
+
+TEST(PngCodec, OnlyAWholeFileHasASizeBeforeDecoding)
+{
+    std::string good = *Files::readFile(fixture("plum.png"));
+    EXPECT_EQ(backends::PngCodec::wholeSize(good), (std::pair{64, 64}));
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 1; // a checksum no longer matches
+    std::string noEnd = good.substr(0, good.size() - 12);
+    for (const std::string& bytes : {std::string(), std::string("not a picture"),
+                                     *Files::readFile(fixture("corrupt.png")), flipped, noEnd, good.substr(0, 40)})
+        EXPECT_FALSE(backends::PngCodec::wholeSize(bytes)) << bytes.size();
+}
+
+namespace {
+
+uint32_t crc(const std::string& bytes)
+{
+    uint32_t c = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k)
+            c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+    }
+    return ~c;
+}
+
+std::string chunk(const std::string& type, const std::string& data)
+{
+    auto word = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16 & 0xff), char(v >> 8 & 0xff), char(v & 0xff)};
+    };
+    return word(uint32_t(data.size())) + type + data + word(crc(type + data));
+}
+
+} // namespace
+
+// Decoded on a worker or at once, a picture has the same pixels and measures; let go, its
+// pixels come back the same.
+TEST(PngCodec, APictureDecodedInTheBackgroundIsTheOneDecodedAtOnce)
+{
+    backends::PngCodec::install();
+    Files::instance().setAssetRoot(std::string(PLUM_SOURCE_DIR) + "/tests/engine/fixtures");
+    TextureCache::instance().removeAll();
+    for (const char* name : {"plum.png", "brush.png", "backdrop.png", "rig.png", "quadrants.png"}) {
+        auto atOnce = make<Texture>(name, *backends::PngCodec::decode(*Files::readFile(fixture(name))));
+        auto loaded = TextureCache::instance().load(name);
+        ASSERT_TRUE(loaded) << name;
+        loaded->startDecoding();
+        EXPECT_EQ(loaded->size(), atOnce->size()) << name;
+        EXPECT_EQ(loaded->opaque(), atOnce->opaque()) << name;
+        EXPECT_EQ(loaded->visibleBox(), atOnce->visibleBox()) << name;
+        EXPECT_TRUE(loaded->image().rgba == atOnce->image().rgba) << name;
+        loaded->releasePixels();
+        EXPECT_FALSE(loaded->holdsPixels()) << name;
+        EXPECT_TRUE(loaded->image().rgba == atOnce->image().rgba) << name;
+    }
+}
+
+// Whole chunks around pixels that do not inflate: the size is known at the load, the fault
+// only once decoded. The picture stays blank and is named once.
+TEST(PngCodec, AWholeFileThatDoesNotDecodeGivesOneErrorLineWhenFirstNeeded)
+{
+    std::string plum = *Files::readFile(fixture("plum.png"));
+    std::string broken = plum.substr(0, 8 + 25) + chunk("IDAT", std::string(40, 'x')) + chunk("IEND", "");
+    auto folder = std::filesystem::temp_directory_path() / ("plum-broken-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "broken.png", std::ios::binary) << broken;
+    backends::PngCodec::install();
+    Files::instance().setAssetRoot(folder.string());
+    TextureCache::instance().removeAll();
+    Trace::instance().clear();
+    auto sprite = Sprite::create("broken.png");
+    auto again = TextureCache::instance().load("broken.png");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(sprite->getContentSize(), (Size{64, 64}));
+    NullRenderer renderer;
+    sprite->visit(renderer, Affine::identity(), 1);
+    EXPECT_EQ(renderer.quads, 0);
+    EXPECT_FALSE(again->opaque());
+    EXPECT_TRUE(again->image().rgba.empty());
+    EXPECT_EQ(logLines(), std::vector<std::string>{"picture cannot be read: broken.png"});
+    TextureCache::instance().removeAll();
+    std::filesystem::remove_all(folder);
+}
+
+// Only what a frame would draw is decoded before it: a picture in a hidden branch, or wholly
+// clear, waits until it shows.
+TEST(PngCodec, APictureIsDecodedOnlyOnceAVisibleNodeShowsIt)
+{
+    backends::PngCodec::install();
+    Files::instance().setAssetRoot(std::string(PLUM_SOURCE_DIR) + "/tests/engine/fixtures");
+    TextureCache::instance().removeAll();
+    auto decode = ImageCodec::instance().decode;
+    static std::atomic<int> decoded{0};
+    decoded = 0;
+    ImageCodec::instance().decode = [decode](const std::string& bytes) {
+        ++decoded;
+        return decode(bytes);
+    };
+    auto root = Node::create();
+    auto hidden = Node::create();
+    hidden->setVisible(false);
+    root->addChild(Sprite::create("plum.png"));
+    root->addChild(hidden);
+    hidden->addChild(Sprite::create("brush.png"));
+    EXPECT_FALSE(TextureCache::instance().find("plum.png")->holdsPixels()); // asking begins nothing
+    EXPECT_EQ(decoded, 0);                                                  // building decodes nothing
+    auto clear = Sprite::create("backdrop.png");
+    clear->setOpacity(0);
+    root->addChild(clear);
+    root->startDecoding(1);
+    TextureCache::instance().finishDecoding();
+    EXPECT_EQ(decoded, 1);
+    hidden->setVisible(true);
+    root->startDecoding(1);
+    root->startDecoding(1); // once is enough
+    TextureCache::instance().finishDecoding();
+    EXPECT_EQ(decoded, 2);
+    clear->setOpacity(1);
+    root->startDecoding(1);
+    TextureCache::instance().finishDecoding();
+    EXPECT_EQ(decoded, 3);
+    ImageCodec::instance().decode = decode;
+    TextureCache::instance().removeAll();
 }

@@ -1,0 +1,55 @@
+#pragma once
+// A few threads that do engine work in the background (decoding pictures); the game never
+// sees them. A job runs once: on a worker, or on the thread that waits for it first, so a
+// wait never idles while its job is still queued. The threads are joined at shutdown() and
+// at exit; a job still queued then runs on whoever waits for it.
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class Job {
+public:
+    virtual ~Job() = default;
+    // Does the work unless another thread has taken it.
+    void run();
+    // Returns once the work is done, doing it here when nobody has started it.
+    void wait();
+    bool done() const;
+
+protected:
+    virtual void work() = 0;
+
+private:
+    std::atomic<bool> taken_{false};
+    mutable std::mutex mutex_;
+    std::condition_variable finished_;
+    bool done_ = false;
+};
+
+class WorkerPool {
+public:
+    static WorkerPool& instance();
+    ~WorkerPool();
+    // Queues the job; the threads start with the first one.
+    void post(std::shared_ptr<Job> job);
+    // Drops what is queued and joins the threads; a later post starts them again.
+    void shutdown();
+    // The threads: one for each core this process may run on, at most eight.
+    static int threadCount();
+
+private:
+    void serve();
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    std::vector<std::thread> threads_;
+    bool stopped_ = false;
+};
+
+} // namespace engine
