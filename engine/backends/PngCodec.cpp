@@ -124,36 +124,6 @@ std::vector<uint8_t> fileBytes(const Image& image, bool withAlpha)
     return out;
 }
 
-// SDL's writer into a growing string: the whole file is made in memory before the disk sees
-// any of it.
-size_t appendTo(SDL_RWops* context, const void* data, size_t size, size_t count)
-{
-    auto* out = static_cast<std::string*>(context->hidden.unknown.data1);
-    out->append(static_cast<const char*>(data), size * count);
-    return count;
-}
-
-bool encode(SDL_Surface* surface, std::string& out)
-{
-    SDL_RWops* sink = SDL_AllocRW();
-    if (!sink)
-        return false;
-    sink->type = SDL_RWOPS_UNKNOWN;
-    sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
-    sink->seek = [](SDL_RWops* context, Sint64 offset, int whence) -> Sint64 { // where it is, no more
-        auto* written = static_cast<std::string*>(context->hidden.unknown.data1);
-        return offset == 0 && whence != RW_SEEK_SET ? static_cast<Sint64>(written->size()) : -1;
-    };
-    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    sink->write = &appendTo;
-    sink->close = [](SDL_RWops* context) {
-        SDL_FreeRW(context);
-        return 0;
-    };
-    sink->hidden.unknown.data1 = &out;
-    return IMG_SavePNG_RW(surface, sink, 1) == 0 && !out.empty();
-}
-
 } // namespace
 
 void PngCodec::install()
