@@ -57,8 +57,31 @@ bool QuadBatch::add(const Quad& quad)
         bounds = overlap(bounds, state.clip);
     if (bounds.empty() || state.mask == 0 || !quad.texture)
         return false;
-    quads_.push_back({quad, bounds, static_cast<uint16_t>(states_.size() - 1), drawsOpaque(quad)});
+    bool opaque = drawsOpaque(quad);
+    quads_.push_back(
+        {quad, bounds, static_cast<uint16_t>(states_.size() - 1), opaque, opaque ? bounds : opaqueBand(quad, bounds)});
     return true;
+}
+
+// The screen box of the texture's opaque rows, less a texel and a pixel at the top and the
+// bottom, where filtering mixes in the rows beyond; empty unless drawn at full alpha with the
+// plain blend, upright.
+Rect QuadBatch::opaqueBand(const Quad& quad, const Rect& bounds)
+{
+    if (quad.blend != kBlendPremultiplied || !axisAligned(quad))
+        return {};
+    if (!std::all_of(std::begin(quad.v), std::end(quad.v), [](const Vertex& v) { return v.color.a == 255; }))
+        return {};
+    Rect rows = quad.texture->opaqueRows();
+    const Vertex &low = quad.v[0], &high = quad.v[2];
+    if (rows.empty() || low.v == high.v)
+        return {};
+    float th = quad.texture->size().height, perV = (high.y - low.y) / (high.v - low.v);
+    float ya = low.y + (1 - rows.maxY() / th - low.v) * perV, yb = low.y + (1 - rows.minY() / th - low.v) * perV;
+    float margin = std::abs(perV) / th + 1;
+    float y0 = std::min(ya, yb) + margin, y1 = std::max(ya, yb) - margin;
+    Rect band = overlap({bounds.x, y0, bounds.width, y1 - y0}, bounds);
+    return band.empty() ? Rect{} : band;
 }
 
 bool QuadBatch::uses(const Texture* texture) const
@@ -77,27 +100,55 @@ size_t QuadBatch::cull()
 {
     std::vector<Rect> hiders;
     std::vector<bool> hidden(quads_.size(), false);
+    DrawState inForce = states_.back();
     for (size_t i = quads_.size(); i-- > 0;) {
         const QueuedQuad& q = quads_[i];
         if (std::any_of(hiders.begin(), hiders.end(), [&](const Rect& h) { return h.covers(q.bounds); })) {
             hidden[i] = true;
             continue;
         }
-        if (!q.opaque || states_[q.state].mask != 0xF || !axisAligned(q.quad))
+        for (const Rect& h : hiders)
+            trim(quads_[i], h);
+        if (q.hides.empty() || states_[q.state].mask != 0xF || !axisAligned(q.quad))
+            continue;
+        Rect hides = overlap(q.hides, q.bounds);
+        if (hides.empty())
             continue;
         if (hiders.size() < kMaxHiders)
-            hiders.push_back(q.bounds);
+            hiders.push_back(hides);
         else {
             auto smallest = std::min_element(hiders.begin(), hiders.end(), [](const Rect& a, const Rect& b) {
                 return a.width * a.height < b.width * b.height;
             });
-            if (smallest->width * smallest->height < q.bounds.width * q.bounds.height)
-                *smallest = q.bounds;
+            if (smallest->width * smallest->height < hides.width * hides.height)
+                *smallest = hides;
         }
     }
+    states_.push_back(inForce); // the trimmed quads' clips came after it
     size_t before = quads_.size(), i = 0;
     std::erase_if(quads_, [&](const QueuedQuad&) { return hidden[i++]; });
     return before - quads_.size();
+}
+
+// The clip keeps the hider's edge row (a pixel into it): scissors round to whole pixels.
+void QuadBatch::trim(QueuedQuad& q, const Rect& hider)
+{
+    Rect b = q.bounds;
+    if (hider.minX() > b.minX() || hider.maxX() < b.maxX() || states_.size() >= 0xFFF0)
+        return;
+    Rect rest;
+    if (hider.minY() <= b.minY() && hider.maxY() - 1 > b.minY())
+        rest = {b.x, hider.maxY() - 1, b.width, b.maxY() - (hider.maxY() - 1)};
+    else if (hider.maxY() >= b.maxY() && hider.minY() + 1 < b.maxY())
+        rest = {b.x, b.minY(), b.width, hider.minY() + 1 - b.minY()};
+    if (rest.empty() || rest.height >= b.height)
+        return;
+    DrawState clipped = states_[q.state];
+    clipped.clip = clipped.clipped ? overlap(clipped.clip, rest) : rest;
+    clipped.clipped = true;
+    states_.push_back(clipped);
+    q.state = static_cast<uint16_t>(states_.size() - 1);
+    q.bounds = overlap(q.bounds, rest);
 }
 
 std::vector<QuadRun> QuadBatch::runs() const

@@ -1,7 +1,9 @@
 #pragma once
 // The quads of one target waiting to be drawn, with the clip and colour mask each was drawn
 // under. Before drawing, quads wholly hidden by a later opaque axis-aligned picture are
-// dropped, and the rest fall into runs of one texture and one blend: a draw call each.
+// dropped, a quad whose top or bottom is hidden is clipped to the rest, and the rest fall into
+// runs of one texture and one blend: a draw call each. A translucent picture hides what lies
+// under its band of opaque rows.
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +24,7 @@ struct QueuedQuad {
     Rect bounds; // of the four corners, cut to the clip
     uint16_t state = 0;
     bool opaque = false; // drawn without blending: an opaque picture at full alpha, plain blend
+    Rect hides;          // what it wholly covers with full alpha (empty: nothing)
 };
 
 struct QuadRun {
@@ -55,6 +58,9 @@ public:
 
 private:
     static bool axisAligned(const Quad& quad);
+    static Rect opaqueBand(const Quad& quad, const Rect& bounds);
+    // Clips the quad to the part outside `hider` when that covers its whole top or bottom.
+    void trim(QueuedQuad& q, const Rect& hider);
     Rect area_;
     std::vector<DrawState> states_;
     std::vector<QueuedQuad> quads_;

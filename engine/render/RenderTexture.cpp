@@ -8,17 +8,26 @@ namespace engine {
 
 // Forwards to the device and widens the canvas's box by each quad that can leave colour on a
 // clear pixel (premultiplied clear is all zero, so a source factor of zero, destination alpha
-// or destination colour leaves it clear). Clips only shrink what is drawn: a box without them
-// holds it.
+// or destination colour leaves it clear). Such a quad changes nothing outside the box, so it
+// is clipped to the box (a stamp mask's fill costs only the painted part), and skipped when
+// the box is empty. Clips only shrink what is drawn: a box without them holds it.
 class RenderTexture::BoxKeeper : public Renderer {
 public:
     BoxKeeper(RenderTexture& canvas, Renderer& device) : canvas_(canvas), device_(device) {}
     void drawQuad(const Quad& q) override
     {
         BlendFactor src = q.blend.src;
-        if (src != BlendFactor::Zero && src != BlendFactor::DstAlpha && src != BlendFactor::DstColor)
+        if (src != BlendFactor::Zero && src != BlendFactor::DstAlpha && src != BlendFactor::DstColor) {
             canvas_.grow(bounds(q));
+            device_.drawQuad(q);
+            return;
+        }
+        Rect drawn = canvas_.texture_->visibleBox();
+        if (drawn.empty())
+            return;
+        device_.pushClip(drawn);
         device_.drawQuad(q);
+        device_.popClip();
     }
     void setColorMask(bool r, bool g, bool b, bool a) override { device_.setColorMask(r, g, b, a); }
     void pushClip(const Rect& world) override { device_.pushClip(world); }

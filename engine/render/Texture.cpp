@@ -15,6 +15,7 @@ namespace {
 struct Coverage {
     bool opaque = false;
     Rect box;
+    Rect opaqueRows;
 };
 Coverage coverageOf(const Image& image);
 
@@ -88,6 +89,7 @@ const Texture& Texture::settled() const
         image_.rgba = std::move(decoding->image->rgba);
         opaque_ = decoding->coverage.opaque;
         visibleBox_ = decoding->coverage.box;
+        opaqueRows_ = decoding->coverage.opaqueRows;
     } else {
         traceMissing(name_);
         logError("picture cannot be read: " + name_);
@@ -168,6 +170,29 @@ bool allOpaque(const Image& image)
     return true;
 }
 
+bool rowOpaque(const uint8_t* row, int width)
+{
+    uint32_t all = kAlpha;
+    for (int x = 0; x < width; ++x)
+        all &= word(row + x * 4);
+    return all == kAlpha;
+}
+
+// The longest run of rows in [y0, y1] (from the top) whose every pixel has full alpha, as a
+// box from the lower-left corner; empty when there is none.
+Rect longestOpaqueRows(const Image& image, int y0, int y1)
+{
+    int bestFirst = 0, bestCount = 0;
+    for (int y = y0, count = 0; y <= y1; ++y) {
+        count = rowOpaque(image.pixel(0, y), image.width) ? count + 1 : 0;
+        if (count > bestCount)
+            bestCount = count, bestFirst = y - count + 1;
+    }
+    if (bestCount == 0)
+        return {};
+    return {0, float(image.height - bestFirst - bestCount), float(image.width), float(bestCount)};
+}
+
 // The first pixel of [from, to) in the row that is not clear, or `to`.
 int firstVisible(const uint8_t* row, int from, int to)
 {
@@ -192,7 +217,7 @@ Coverage coverageOf(const Image& image)
     if (image.empty())
         return {};
     if (allOpaque(image))
-        return {true, {0, 0, float(w), float(h)}};
+        return {true, {0, 0, float(w), float(h)}, {0, 0, float(w), float(h)}};
     auto row = [&](int y) { return image.pixel(0, y); };
     int y0 = 0, x0 = w;
     while (y0 < h && (x0 = firstVisible(row(y0), 0, w)) == w)
@@ -208,7 +233,8 @@ Coverage coverageOf(const Image& image)
         x1 = std::max(x1, lastVisible(row(y), x1 + 1, w));
     }
     // rows count from the top in memory, from the bottom in the box
-    return {false, {float(x0), float(h - 1 - y1), float(x1 - x0 + 1), float(y1 - y0 + 1)}};
+    Rect opaqueRows = x0 == 0 && x1 == w - 1 ? longestOpaqueRows(image, y0, y1) : Rect{};
+    return {false, {float(x0), float(h - 1 - y1), float(x1 - x0 + 1), float(y1 - y0 + 1)}, opaqueRows};
 }
 
 } // namespace
@@ -218,6 +244,7 @@ void Texture::measure()
     Coverage coverage = coverageOf(image_);
     opaque_ = coverage.opaque;
     visibleBox_ = coverage.box;
+    opaqueRows_ = coverage.opaqueRows;
 }
 
 } // namespace engine

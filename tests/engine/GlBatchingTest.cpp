@@ -120,3 +120,47 @@ TEST(GlBatching, QuadsOffTheScreenOrClippedAwayAreSkipped)
     stage.renderer->flush();
     EXPECT_EQ(stage.renderer->stats().quads, 0);
 }
+
+// A picture whose lower rows are opaque, as a table in front of a wall: what lies under those
+// rows is clipped away or skipped, and the screen is the one that drawing every layer in full
+// gives, at a whole pixel and between pixels, stretched or not.
+TEST(GlBatching, TheOpaqueRowsOfATranslucentPictureHideWhatIsUnderThemAndTheScreenStaysTheSame)
+{
+    test::GlStage stage;
+    REQUIRE_GL(stage);
+    auto pattern = [](int w, int h, int clearRows) {
+        Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                auto a = static_cast<uint8_t>(y < clearRows ? y * 255 / clearRows : 255);
+                uint8_t* p = image.pixel(x, y);
+                p[0] = static_cast<uint8_t>((x * 7 + y * 3) % 256 * a / 255);
+                p[1] = static_cast<uint8_t>((x ^ y) % 256 * a / 255);
+                p[2] = static_cast<uint8_t>(y % 256 * a / 255), p[3] = a;
+            }
+        return make<Texture>("pattern", std::move(image));
+    };
+    auto wall = Sprite::createWithTexture(pattern(768, 1024, 0));
+    auto small = Sprite::createWithTexture(pattern(60, 60, 20));
+    auto table = Sprite::createWithTexture(pattern(768, 600, 40));
+    ASSERT_EQ(table->getTexture()->opaqueRows(), (Rect{0, 0, 768, 560}));
+    auto root = Node::create();
+    root->addChild(wall);
+    root->addChild(small);
+    root->addChild(table);
+    for (auto [y, scale] : {std::pair{250.0f, 1.0f}, {230.4f, 1.22f}, {100.7f, 0.93f}}) {
+        wall->setPosition(384, 512);
+        small->setPosition(300.5f, y + 100);
+        table->setPosition(384, y);
+        table->setScaleY(scale);
+        Drawn cut = drawCounting(stage, *root);
+        stage.renderer->beginFrame(768, 1024);
+        for (Sprite* s : {wall.get(), small.get(), table.get()}) {
+            s->visit(*stage.renderer, Affine::identity(), 1);
+            stage.renderer->flush(); // one layer at a time: nothing is hidden
+        }
+        EXPECT_EQ(cut.screen.rgba, stage.renderer->readScreen().rgba) << scale;
+    }
+    small->setPosition(300, 60);
+    EXPECT_EQ(drawCounting(stage, *root).skipped, 1) << "wholly under the opaque rows";
+}

@@ -202,3 +202,41 @@ TEST(RenderTexture, ShowsOnlyWhatWasDrawnAndTheScreenStaysTheSame)
     canvas->clear(1, 1, 1, 0.5f);
     EXPECT_EQ(canvas->getTexture()->visibleBox(), (Rect{0, 0, 300, 200}));
 }
+
+// A fill through the stamps' alpha is cut to the box painted so far: the canvas is the very
+// one an uncut fill leaves, for soft stamps and a fill that lies between pixels; through a
+// clear canvas it draws nothing.
+TEST(RenderTexture, AFillThroughTheStampsIsCutToThePaintedBoxAndLeavesTheSamePixels)
+{
+    test::GlStage stage;
+    REQUIRE_GL(stage);
+    Image soft{16, 16, std::vector<uint8_t>(16 * 16 * 4, 0)};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            std::fill_n(soft.pixel(x, y), 4,
+                        static_cast<uint8_t>(std::max(0.0, 255 - 32 * std::hypot(x - 7.5, y - 7.5))));
+    auto stampPicture = make<Texture>("soft", std::move(soft));
+    auto fill = placed(solid(200, 150, {200, 40, 90, 255}), 100.3f, 75.6f);
+    fill->setScale(1.02f);
+    fill->setBlendFunc({BlendFactor::DstAlpha, BlendFactor::Zero});
+    auto painted = [&](bool cut) {
+        auto canvas = RenderTexture::create(200, 150);
+        canvas->begin();
+        canvas->drawNode(*fill);
+        for (Vec2 at : {Vec2{60.5f, 40.25f}, Vec2{70.75f, 44}, Vec2{130, 100.5f}}) {
+            canvas->drawNode(*placed(stampPicture, at.x, at.y));
+            Rect box = canvas->getTexture()->visibleBox();
+            if (!cut)
+                canvas->getTexture()->setDrawnBox({0, 0, 200, 150});
+            canvas->drawNode(*fill);
+            canvas->getTexture()->setDrawnBox(box);
+        }
+        canvas->end();
+        return canvas->newImage();
+    };
+    stage.renderer->resetStats();
+    Image cut = painted(true);
+    EXPECT_EQ(stage.renderer->stats().quads, 6) << "the first fill, through a clear canvas, is not drawn";
+    EXPECT_EQ(cut.rgba, painted(false).rgba);
+    EXPECT_NE(test::at(cut, 60, 40).a, 0) << "the paint is there";
+}
