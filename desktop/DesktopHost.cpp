@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/backends/HostFolders.h"
@@ -87,7 +88,6 @@ int DesktopHost::run(engine::Application& app)
         return 1;
     }
     window_->presentMessageBoxes();
-    engine::Audio::instance().setDevice(engine::MixerAudioDevice::open()); // none: one line, and silence
     if (!app.applicationDidFinishLaunching()) {
         engine::logError("The game could not start.");
         return 1;
@@ -101,7 +101,7 @@ void DesktopHost::loop(engine::Application& app)
 {
     auto& director = engine::Director::instance();
     auto last = Clock::now(), next = last;
-    bool shown = false;
+    bool shown = false, soundOpened = false;
     for (;;) {
         WindowEvent event;
         bool quit = false;
@@ -121,6 +121,8 @@ void DesktopHost::loop(engine::Application& app)
         renderer_->beginFrame(window_->drawableWidth(), window_->drawableHeight());
         director.draw(*renderer_);
         window_->swap();
+        if (!std::exchange(soundOpened, true)) // the sound library loads while the first picture shows
+            engine::Audio::instance().setDevice(engine::MixerAudioDevice::open()); // none: one line, and silence
         auto interval =
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(director.animationInterval()));
         next += interval;

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backends/MixerLibrary.h"
+
 namespace engine {
 
 DecodedEffects::DecodedEffects(size_t budget) : budget_(budget) {}
@@ -12,19 +14,19 @@ DecodedEffects::~DecodedEffects()
 {
     for (auto& [name, effect] : effects_)
         if (effect.chunk)
-            Mix_FreeChunk(effect.chunk);
+            mixer().FreeChunk(effect.chunk);
 }
 
 Mix_Chunk* DecodedEffects::decode(const std::string& bytes)
 {
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    return mixer().LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
 }
 
 bool DecodedEffects::sounding(const Mix_Chunk* chunk)
 {
-    int voices = Mix_AllocateChannels(-1); // -1 asks, changes nothing
+    int voices = mixer().AllocateChannels(-1); // -1 asks, changes nothing
     for (int v = 0; v < voices; ++v)
-        if (Mix_Playing(v) && Mix_GetChunk(v) == chunk) // paused voices count as playing
+        if (mixer().Playing(v) && mixer().GetChunk(v) == chunk) // paused voices count as playing
             return true;
     return false;
 }
@@ -67,7 +69,7 @@ void DecodedEffects::trim(const Effect& keep)
     std::sort(idle.begin(), idle.end(), [](Effect* a, Effect* b) { return a->lastUsed < b->lastUsed; });
     for (auto it = idle.begin(); it != idle.end() && decoded_ > budget_; ++it) {
         decoded_ -= (*it)->chunk->alen;
-        Mix_FreeChunk(std::exchange((*it)->chunk, nullptr));
+        mixer().FreeChunk(std::exchange((*it)->chunk, nullptr));
     }
 }
 

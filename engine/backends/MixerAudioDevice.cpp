@@ -1,7 +1,6 @@
 #include "engine/backends/MixerAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "engine/backends/DecodedEffects.h"
+#include "engine/backends/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -36,14 +36,19 @@ int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f,
 
 std::unique_ptr<AudioDevice> MixerAudioDevice::open(size_t decodedBudget)
 {
+    std::string missing;
+    if (!MixerLibrary::open(missing)) {
+        saySilent(missing);
+        return std::make_unique<NullAudioDevice>();
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         saySilent(SDL_GetError());
         return std::make_unique<NullAudioDevice>();
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mixer().Init(MIX_INIT_MP3);
+    if (mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         saySilent(Mix_GetError());
-        Mix_Quit();
+        mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<NullAudioDevice>();
     }
@@ -53,20 +58,20 @@ std::unique_ptr<AudioDevice> MixerAudioDevice::open(size_t decodedBudget)
 
 MixerAudioDevice::MixerAudioDevice(size_t decodedBudget) : state_(std::make_unique<State>(decodedBudget))
 {
-    int voices = Mix_AllocateChannels(kFirstVoices);
+    int voices = mixer().AllocateChannels(kFirstVoices);
     state_->owner.assign(voices, 0);
     state_->gain.assign(voices, 1.0f);
 }
 
 MixerAudioDevice::~MixerAudioDevice()
 {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mixer().HaltChannel(-1);
+    mixer().HaltMusic();
     if (state_->music)
-        Mix_FreeMusic(state_->music);
+        mixer().FreeMusic(state_->music);
     state_.reset(); // the samples go before the mixer does
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer().CloseAudio();
+    mixer().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -78,7 +83,7 @@ bool MixerAudioDevice::loadEffect(const std::string& name, const std::string& by
 int MixerAudioDevice::voiceOf(unsigned id) const
 {
     for (size_t v = 0; v < state_->owner.size(); ++v)
-        if (state_->owner[v] == id && Mix_Playing(static_cast<int>(v)))
+        if (state_->owner[v] == id && mixer().Playing(static_cast<int>(v)))
             return static_cast<int>(v);
     return -1;
 }
@@ -87,10 +92,10 @@ int MixerAudioDevice::voiceOf(unsigned id) const
 int MixerAudioDevice::freeVoice()
 {
     for (size_t v = 0; v < state_->owner.size(); ++v)
-        if (!Mix_Playing(static_cast<int>(v)))
+        if (!mixer().Playing(static_cast<int>(v)))
             return static_cast<int>(v);
     int first = static_cast<int>(state_->owner.size());
-    int voices = Mix_AllocateChannels(std::max(kFirstVoices, first * 2));
+    int voices = mixer().AllocateChannels(std::max(kFirstVoices, first * 2));
     state_->owner.resize(voices, 0);
     state_->gain.resize(voices, 1.0f);
     return voices > first ? first : -1;
@@ -98,7 +103,7 @@ int MixerAudioDevice::freeVoice()
 
 void MixerAudioDevice::applyVolume(int voice)
 {
-    Mix_Volume(voice, mixerVolume(state_->effectsVolume * state_->gain[voice]));
+    mixer().Volume(voice, mixerVolume(state_->effectsVolume * state_->gain[voice]));
 }
 
 void MixerAudioDevice::playEffect(unsigned id, const std::string& name, bool loop, float pan, float gain)
@@ -112,8 +117,8 @@ void MixerAudioDevice::playEffect(unsigned id, const std::string& name, bool loo
     applyVolume(voice);
     // Full on both sides at the centre; a side fades out as the sound moves away from it.
     auto side = [](float towards) { return static_cast<Uint8>(255 * std::clamp(1.0f + towards, 0.0f, 1.0f)); };
-    Mix_SetPanning(voice, side(-pan), side(pan));
-    if (Mix_PlayChannel(voice, samples, loop ? -1 : 0) < 0) {
+    mixer().SetPanning(voice, side(-pan), side(pan));
+    if (mixer().PlayChannel(voice, samples, loop ? -1 : 0) < 0) {
         state_->owner[voice] = 0;
         if (!std::exchange(state_->playFailureReported, true))
             logError("sound cannot be played: " + name + ": " + Mix_GetError());
@@ -123,7 +128,7 @@ void MixerAudioDevice::playEffect(unsigned id, const std::string& name, bool loo
 void MixerAudioDevice::stopEffect(unsigned id)
 {
     if (int voice = voiceOf(id); voice >= 0) {
-        Mix_HaltChannel(voice);
+        mixer().HaltChannel(voice);
         state_->owner[voice] = 0;
     }
 }
@@ -131,13 +136,13 @@ void MixerAudioDevice::stopEffect(unsigned id)
 void MixerAudioDevice::pauseEffect(unsigned id)
 {
     if (int voice = voiceOf(id); voice >= 0)
-        Mix_Pause(voice);
+        mixer().Pause(voice);
 }
 
 void MixerAudioDevice::resumeEffect(unsigned id)
 {
     if (int voice = voiceOf(id); voice >= 0)
-        Mix_Resume(voice);
+        mixer().Resume(voice);
 }
 
 void MixerAudioDevice::setEffectsVolume(float volume)
@@ -152,29 +157,29 @@ bool MixerAudioDevice::playMusic(const std::string&, const std::string& bytes, b
     stopMusic();
     state_->musicBytes = bytes;
     auto& data = state_->musicBytes;
-    state_->music = Mix_LoadMUS_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
-    return state_->music && Mix_PlayMusic(state_->music, loop ? -1 : 0) == 0;
+    state_->music = mixer().LoadMUS_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
+    return state_->music && mixer().PlayMusic(state_->music, loop ? -1 : 0) == 0;
 }
 
 void MixerAudioDevice::stopMusic()
 {
-    Mix_HaltMusic();
+    mixer().HaltMusic();
     if (state_->music)
-        Mix_FreeMusic(std::exchange(state_->music, nullptr));
+        mixer().FreeMusic(std::exchange(state_->music, nullptr));
 }
 
-void MixerAudioDevice::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+void MixerAudioDevice::setMusicVolume(float volume) { mixer().VolumeMusic(mixerVolume(volume)); }
 
 int MixerAudioDevice::voices() const { return static_cast<int>(state_->owner.size()); }
 
-int MixerAudioDevice::busyVoices() const { return Mix_Playing(-1); }
+int MixerAudioDevice::busyVoices() const { return mixer().Playing(-1); }
 
 size_t MixerAudioDevice::decodedBytes() const { return state_->effects.decodedBytes(); }
 
 bool MixerAudioDevice::isPaused(unsigned id) const
 {
     int voice = voiceOf(id);
-    return voice >= 0 && Mix_Paused(voice);
+    return voice >= 0 && mixer().Paused(voice);
 }
 
 double MixerAudioDevice::loadedLength(const std::string& name) const
@@ -182,7 +187,7 @@ double MixerAudioDevice::loadedLength(const std::string& name) const
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_Chunk* samples = state_->effects.has(name) ? state_->effects.samples(name) : nullptr;
-    if (!samples || !Mix_QuerySpec(&rate, &format, &channels))
+    if (!samples || !mixer().QuerySpec(&rate, &format, &channels))
         return 0;
     double bytesPerSecond = double(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     return samples->alen / bytesPerSecond;

@@ -6,8 +6,50 @@
 #include <map>
 #include <utility>
 
+#include "engine/backends/SharedLibrary.h"
+#include "engine/core/Log.h"
+
 namespace engine::backends {
 namespace {
+
+// The font library's functions, from the library opened on the first text (see SharedLibrary.h).
+struct FontLibrary {
+    decltype(&TTF_Init) Init = nullptr;
+    decltype(&TTF_WasInit) WasInit = nullptr;
+    decltype(&TTF_Quit) Quit = nullptr;
+    decltype(&TTF_OpenFont) OpenFont = nullptr;
+    decltype(&TTF_CloseFont) CloseFont = nullptr;
+    decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign = nullptr;
+    decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped = nullptr;
+    bool ok = false;
+};
+
+bool fontsTried = false; // the library is opened on the first text, never at the end for none
+
+FontLibrary load()
+{
+    fontsTried = true;
+    FontLibrary f;
+    SharedLibrary library("libSDL2_ttf-2.0.so.0");
+    library.bind(f.Init, "TTF_Init");
+    library.bind(f.WasInit, "TTF_WasInit");
+    library.bind(f.Quit, "TTF_Quit");
+    library.bind(f.OpenFont, "TTF_OpenFont");
+    library.bind(f.CloseFont, "TTF_CloseFont");
+    library.bind(f.SetFontWrappedAlign, "TTF_SetFontWrappedAlign");
+    library.bind(f.RenderUTF8_Blended_Wrapped, "TTF_RenderUTF8_Blended_Wrapped");
+    f.ok = library.ok();
+    if (!f.ok)
+        logError("Text cannot be drawn: " + library.error());
+    return f;
+}
+
+// Loaded, or tried, on the first call; its one error line said then.
+const FontLibrary& ttf()
+{
+    static const FontLibrary once = load();
+    return once;
+}
 
 // Open fonts by (file, size), closed at the latest when the process ends. Bounded: a game
 // uses a handful, a fuzzer could ask for many.
@@ -15,11 +57,13 @@ struct OpenFonts : std::map<std::pair<std::string, int>, TTF_Font*> {
     ~OpenFonts() { closeAll(); }
     void closeAll()
     {
+        if (!fontsTried || !ttf().ok)
+            return;
         for (auto& [key, f] : *this)
-            TTF_CloseFont(f);
+            ttf().CloseFont(f);
         clear();
-        if (TTF_WasInit())
-            TTF_Quit();
+        if (ttf().WasInit())
+            ttf().Quit();
     }
 };
 OpenFonts& openFonts()
@@ -31,7 +75,7 @@ constexpr size_t kMaxOpenFonts = 32;
 
 TTF_Font* font(const std::string& path, int size)
 {
-    if (!TTF_WasInit() && TTF_Init() != 0)
+    if (!ttf().ok || (!ttf().WasInit() && ttf().Init() != 0))
         return nullptr;
     auto& fonts = openFonts();
     auto key = std::make_pair(path, size);
@@ -39,9 +83,9 @@ TTF_Font* font(const std::string& path, int size)
         return it->second;
     if (fonts.size() >= kMaxOpenFonts) {
         TtfRasterizer::shutdown();
-        TTF_Init();
+        ttf().Init();
     }
-    TTF_Font* opened = TTF_OpenFont(path.c_str(), size);
+    TTF_Font* opened = ttf().OpenFont(path.c_str(), size);
     if (opened)
         fonts[key] = opened;
     return opened;
@@ -92,9 +136,9 @@ std::optional<Image> TtfRasterizer::render(const std::string& fontPath, int pixe
         return std::nullopt;
     if (text.find_first_not_of('\n') == std::string::npos)
         return Image{};
-    TTF_SetFontWrappedAlign(f, wrappedAlign(alignment));
+    ttf().SetFontWrappedAlign(f, wrappedAlign(alignment));
     auto wrap = static_cast<Uint32>(std::max(width, 0)); // 0: break at '\n' only
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+    SDL_Surface* rendered = ttf().RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
     if (!rendered)
         return Image{}; // text the font has nothing to draw for
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
