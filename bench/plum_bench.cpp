@@ -80,9 +80,13 @@ bool timeTheStory(bench::BenchTable& table, double& floor)
     return true;
 }
 
+// Milliseconds from the start to the first present, and the peak memory by then in megabytes,
+// of each program started.
+struct Launch {
+    std::vector<double> ms, peak;
+};
 struct Launches {
-    std::vector<double> game, empty;         // milliseconds from the start to the first present
-    std::vector<double> gamePeak, emptyPeak; // megabytes
+    Launch game, empty, picture; // picture: the empty window that draws one picture
 };
 
 // Each program started `kLaunches` times, in turn, up to its first present.
@@ -97,10 +101,12 @@ bool launch(Launches& out, const std::string& videoDriver)
                                             "SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy",
                                             "XDG_DATA_HOME=" + folder,        "PLUM_ASSETS=" + assets};
     bool ok = true;
+    const std::pair<const char*, Launch*> programs[] = {
+        {PLUM_BENCH_EMPTY, &out.empty}, {PLUM_BENCH_PICTURE, &out.picture}, {PLUM_BENCH_GAME, &out.game}};
     for (int i = 0; i < kLaunches && ok; ++i)
-        for (bool game : {false, true}) {
+        for (auto [program, figures] : programs) {
             std::filesystem::remove(stamp);
-            auto run = bench::runChild({game ? PLUM_BENCH_GAME : PLUM_BENCH_EMPTY}, environment);
+            auto run = bench::runChild({program}, environment);
             long long presented = 0;
             long peak = 0; // kibibytes
             if (FILE* f = std::fopen(stamp.c_str(), "r")) {
@@ -108,8 +114,8 @@ bool launch(Launches& out, const std::string& videoDriver)
                 std::fclose(f);
             }
             ok = ok && run.status == 0 && presented > run.startNs;
-            (game ? out.game : out.empty).push_back(double(presented - run.startNs) / 1e6);
-            (game ? out.gamePeak : out.emptyPeak).push_back(double(peak) * 1024 / 1e6);
+            figures->ms.push_back(double(presented - run.startNs) / 1e6);
+            figures->peak.push_back(double(peak) * 1024 / 1e6);
         }
     std::filesystem::remove_all(folder);
     if (!ok)
@@ -146,11 +152,16 @@ bool launchFigures(bench::BenchTable& table, double& windowPeak)
     Launches launches;
     if (!launch(launches, videoDriver))
         return false;
-    table.ratio(fmt::format("launch to first frame (median of {})", kLaunches), bench::median(launches.game),
-                bench::median(launches.empty), 1.3, "ms");
-    windowPeak = bench::median(launches.emptyPeak);
+    double empty = bench::median(launches.empty.ms), picture = bench::median(launches.picture.ms);
+    table.ratio(fmt::format("launch to first frame (median of {})", kLaunches), bench::median(launches.game.ms), empty,
+                1.3, "ms");
+    windowPeak = bench::median(launches.empty.peak);
     table.note(fmt::format("peak memory at the first frame: the game {:.1f} MB, the empty window {:.1f} MB",
-                           bench::median(launches.gamePeak), windowPeak));
+                           bench::median(launches.game.peak), windowPeak));
+    table.note(fmt::format("the driver's price of one picture: the empty window that compiles the game's shader, "
+                           "uploads a 768x1024 picture and draws it once reaches its first frame in {:.1f} ms "
+                           "({:.2f} times the empty window) at a peak of {:.1f} MB",
+                           picture, picture / empty, bench::median(launches.picture.peak)));
     return true;
 }
 
