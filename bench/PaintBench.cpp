@@ -3,8 +3,9 @@
 // quad drawn, over the 768 x 1024 screen.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "decoration/Phase5_cakeDecoration.h"
 #include "engine/render/Renderer.h"
@@ -16,21 +17,37 @@ using namespace engine;
 
 namespace {
 
-// Passes everything on to the device and adds up the area it is asked to draw.
+// Passes everything on to the device and adds up the area it is asked to draw, within the
+// clip (the quads here are upright).
 class AreaCounter : public Renderer {
 public:
     explicit AreaCounter(Renderer& device) : device_(device) {}
     void drawQuad(const Quad& q) override
     {
-        float ax = q.v[1].x - q.v[0].x, ay = q.v[1].y - q.v[0].y;
-        float bx = q.v[2].x - q.v[0].x, by = q.v[2].y - q.v[0].y;
-        area += std::fabs(ax * by - ay * bx);
-        ++quads;
+        float x0 = std::min(q.v[0].x, q.v[1].x), x1 = std::max(q.v[0].x, q.v[1].x);
+        float y0 = std::min(q.v[0].y, q.v[2].y), y1 = std::max(q.v[0].y, q.v[2].y);
+        for (const Rect& c : clips_) {
+            x0 = std::max(x0, c.minX()), x1 = std::min(x1, c.maxX());
+            y0 = std::max(y0, c.minY()), y1 = std::min(y1, c.maxY());
+        }
+        if (x1 > x0 && y1 > y0) {
+            area += double(x1 - x0) * double(y1 - y0);
+            ++quads;
+        }
         device_.drawQuad(q);
     }
     void setColorMask(bool r, bool g, bool b, bool a) override { device_.setColorMask(r, g, b, a); }
-    void pushClip(const Rect& world) override { device_.pushClip(world); }
-    void popClip() override { device_.popClip(); }
+    void pushClip(const Rect& world) override
+    {
+        clips_.push_back(world);
+        device_.pushClip(world);
+    }
+    void popClip() override
+    {
+        if (!clips_.empty())
+            clips_.pop_back();
+        device_.popClip();
+    }
     void flush() override { device_.flush(); }
     bool makeTarget(const Texture& t) override { return device_.makeTarget(t); }
     void beginTarget(const Texture& t) override { device_.beginTarget(t); }
@@ -42,6 +59,7 @@ public:
 
 private:
     Renderer& device_;
+    std::vector<Rect> clips_;
 };
 
 void BrushMoveOf200Units(benchmark::State& state)

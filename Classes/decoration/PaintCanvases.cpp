@@ -71,12 +71,21 @@ bool PaintCanvases::paint(RenderTexture& stroke, Sprite& fill, Vec2 from, Vec2 t
     float d = from.distance(to);
     if (d > 1.0f) {
         int n = static_cast<int>(d);
+        std::vector<Handle<Sprite>> stamps;
+        stamps.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             auto stamp = Sprite::create("roundi5.png");
             stamp->setScale(designScale());
             stamp->setPosition(from + (to - from) * (i / d) - stampOffset);
-            stroke.drawNode(*stamp);
+            stamps.push_back(stamp);
         }
+        if (!stampMask_ && stamps.front()->getTexture())
+            stampMask_.emplace(*stamps.front()->getTexture());
+        if (stampMask_)
+            stampMask_->lay(stroke, stamps); // the fill below sets the colours from their alpha
+        else
+            for (const auto& stamp : stamps)
+                stroke.drawNode(*stamp);
         stroke.drawNode(fill);
     }
     if (Renderer* device = Renderer::device())

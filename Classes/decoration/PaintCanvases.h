@@ -5,9 +5,11 @@
 // stroke canvas goes into the canvas that keeps all paint. Fills lie under the background
 // and are only ever drawn into a canvas.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/render/RenderTexture.h"
+#include "engine/render/StampMask.h"
 #include "engine/scene/Sprite.h"
 
 namespace plum {
@@ -36,6 +38,7 @@ public:
 private:
     engine::RenderTexture* addCanvas(engine::Node& layer, int width, int height, engine::Vec2 at, int z);
     engine::Sprite* addFill(engine::Node& layer, const std::string& file, float scale);
+    std::optional<engine::StampMask> stampMask_; // measured at the first stroke
 };
 
 } // namespace plum
