@@ -137,6 +137,9 @@ void PngCodec::install()
     ImageCodec::instance().decode = &PngCodec::decode;
     ImageCodec::instance().wholeSize = &PngCodec::wholeSize;
     ImageCodec::instance().savePng = &PngCodec::save;
+    // Pictures under the mapping bound (most of a scene's) are freed into the allocator's
+    // pools, which keep their pages: when a scene's pictures go, the pages go back too.
+    ImageCodec::instance().giveBack = [] { malloc_trim(0); };
 }
 
 std::optional<Image> PngCodec::decode(const std::string& bytes)

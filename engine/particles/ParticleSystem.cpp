@@ -176,6 +176,13 @@ void ParticleSystem::visit(Renderer& renderer, const Affine& parentToWorld, floa
     Node::visit(renderer, parentToWorld, parentOpacity);
 }
 
+void ParticleSystem::listPictures(std::vector<const Texture*>& into) const
+{
+    if (texture_)
+        into.push_back(texture_.get());
+    Node::listPictures(into);
+}
+
 void ParticleSystem::draw(Renderer& renderer, const Affine& world, float opacity)
 {
     if (particles_.empty() || opacity <= 0)

@@ -5,6 +5,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -273,13 +274,26 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld, float parentOp
         children_[i]->visit(renderer, world, opacity);
 }
 
-void Node::startDecoding(float parentOpacity) const
+void Node::startDecoding(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity) const
 {
     if (!visible_)
         return;
+    Affine world = parentToWorld * nodeToParentTransform();
     float opacity = displayedOpacity(parentOpacity);
     for (const auto& child : children_)
-        child->startDecoding(opacity);
+        child->startDecoding(renderer, world, opacity);
+}
+
+void Node::startDecoding(float parentOpacity) const
+{
+    NullRenderer everywhere;
+    startDecoding(everywhere, Affine::identity(), parentOpacity);
+}
+
+void Node::listPictures(std::vector<const Texture*>& into) const
+{
+    for (const auto& child : children_)
+        child->listPictures(into);
 }
 
 void Node::forEachInDrawingOrder(const std::function<void(Node&)>& fn)

@@ -1,5 +1,11 @@
 #include "engine/scene/Transition.h"
 
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -58,14 +64,37 @@ void TransitionScene::visit(Renderer& renderer, const Affine& parentToWorld, flo
     Scene::visit(renderer, parentToWorld, parentOpacity);
 }
 
-void TransitionScene::startDecoding(float parentOpacity) const
+void TransitionScene::startDecoding(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity) const
 {
     if (!isVisible())
         return;
+    if (out_ && !out_->isVisible() && !std::exchange(outgoingLetGo_, true))
+        letGoOfOutgoing();
+    Affine world = parentToWorld * nodeToParentTransform();
     for (const auto& scene : {out_, in_})
         if (scene)
-            scene->startDecoding(parentOpacity);
-    Scene::startDecoding(parentOpacity);
+            scene->startDecoding(renderer, world, parentOpacity);
+    Scene::startDecoding(renderer, parentToWorld, parentOpacity);
+}
+
+void TransitionScene::letGoOfOutgoing() const
+{
+    std::vector<const Texture*> kept, outgoing;
+    if (in_)
+        in_->listPictures(kept);
+    Scene::listPictures(kept); // the transition's own
+    out_->listPictures(outgoing);
+    std::unordered_set<const Texture*> keep(kept.begin(), kept.end());
+    Renderer* device = Renderer::device();
+    bool ending = Director::instance().isSendCleanupToScene();
+    for (const Texture* texture : outgoing)
+        if (!keep.count(texture)) {
+            if (device)
+                device->freeDeviceCopy(*texture, ending);
+            texture->releasePixels();
+        }
+    if (ImageCodec::instance().giveBack)
+        ImageCodec::instance().giveBack();
 }
 
 void TransitionScene::finish()

@@ -85,6 +85,13 @@ void SkeletonNode::update(float dt)
     skeleton_.updateWorld();
 }
 
+void SkeletonNode::listPictures(std::vector<const Texture*>& into) const
+{
+    if (const SkeletonData* data = getData(); data && data->atlas->page())
+        into.push_back(data->atlas->page());
+    Node::listPictures(into);
+}
+
 void SkeletonNode::draw(Renderer& renderer, const Affine& world, float opacity)
 {
     const SkeletonData* data = getData();
