@@ -183,6 +183,14 @@ void ParticleSystem::listPictures(std::vector<const Texture*>& into) const
     Node::listPictures(into);
 }
 
+void ParticleSystem::forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
+                                         const PictureFn& fn) const
+{
+    if (texture_ && isVisible() && displayedOpacity(parentOpacity) > 0)
+        fn(*texture_);
+    Node::forEachShownPicture(renderer, parentToWorld, parentOpacity, fn);
+}
+
 void ParticleSystem::draw(Renderer& renderer, const Affine& world, float opacity)
 {
     if (particles_.empty() || opacity <= 0)

@@ -6,6 +6,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -276,12 +277,19 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld, float parentOp
 
 void Node::startDecoding(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity) const
 {
+    forEachShownPicture(renderer, parentToWorld, parentOpacity,
+                        [](const Texture& texture) { texture.startDecoding(); });
+}
+
+void Node::forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
+                               const PictureFn& fn) const
+{
     if (!visible_)
         return;
     Affine world = parentToWorld * nodeToParentTransform();
     float opacity = displayedOpacity(parentOpacity);
     for (const auto& child : children_)
-        child->startDecoding(renderer, world, opacity);
+        child->forEachShownPicture(renderer, world, opacity, fn);
 }
 
 void Node::startDecoding(float parentOpacity) const

@@ -57,13 +57,14 @@ void Sprite::setTextureRect(const Rect& rect)
     setContentSize({rect.width, rect.height});
 }
 
-// A picture off the target, or scaled to nothing, is not decoded: draw() skips it unread.
-void Sprite::startDecoding(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity) const
+// A picture off the target, or scaled to nothing, is not shown: draw() skips it unread.
+void Sprite::forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
+                                 const PictureFn& fn) const
 {
     if (texture_ && isVisible() && displayedOpacity(parentOpacity) > 0 &&
         renderer.shows(frameBounds(parentToWorld * nodeToParentTransform())))
-        texture_->startDecoding();
-    Node::startDecoding(renderer, parentToWorld, parentOpacity);
+        fn(*texture_);
+    Node::forEachShownPicture(renderer, parentToWorld, parentOpacity, fn);
 }
 
 Rect Sprite::frameBounds(const Affine& world) const { return world.applyToRect({0, 0, rect_.width, rect_.height}); }

@@ -34,8 +34,8 @@ public:
     BlendFunc getBlendFunc() const { return blend_; }
 
     void draw(Renderer& renderer, const Affine& world, float opacity) override;
-    using Node::startDecoding;
-    void startDecoding(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity) const override;
+    void forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
+                             const PictureFn& fn) const override;
     void listPictures(std::vector<const Texture*>& into) const override;
 
 private:

@@ -69,22 +69,29 @@ void TransitionScene::startDecoding(const Renderer& renderer, const Affine& pare
     if (!isVisible())
         return;
     if (out_ && !out_->isVisible() && !std::exchange(outgoingLetGo_, true))
-        letGoOfOutgoing();
-    Affine world = parentToWorld * nodeToParentTransform();
-    for (const auto& scene : {out_, in_})
-        if (scene)
-            scene->startDecoding(renderer, world, parentOpacity);
+        letGoOfOutgoing(renderer, parentToWorld);
     Scene::startDecoding(renderer, parentToWorld, parentOpacity);
 }
 
-void TransitionScene::letGoOfOutgoing() const
+void TransitionScene::forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
+                                          const PictureFn& fn) const
 {
-    std::vector<const Texture*> kept, outgoing;
-    if (in_)
-        in_->listPictures(kept);
-    Scene::listPictures(kept); // the transition's own
+    if (!isVisible())
+        return;
+    Affine world = parentToWorld * nodeToParentTransform();
+    for (const auto& scene : {out_, in_})
+        if (scene)
+            scene->forEachShownPicture(renderer, world, parentOpacity, fn);
+    Scene::forEachShownPicture(renderer, parentToWorld, parentOpacity, fn);
+}
+
+// What the incoming scene shows now is kept; what it shows later (a pop-up) decodes then.
+void TransitionScene::letGoOfOutgoing(const Renderer& renderer, const Affine& parentToWorld) const
+{
+    std::unordered_set<const Texture*> keep;
+    forEachShownPicture(renderer, parentToWorld, 1.0f, [&](const Texture& texture) { keep.insert(&texture); });
+    std::vector<const Texture*> outgoing;
     out_->listPictures(outgoing);
-    std::unordered_set<const Texture*> keep(kept.begin(), kept.end());
     Renderer* device = Renderer::device();
     bool ending = Director::instance().isSendCleanupToScene();
     for (const Texture* texture : outgoing)

@@ -92,6 +92,15 @@ void SkeletonNode::listPictures(std::vector<const Texture*>& into) const
     Node::listPictures(into);
 }
 
+void SkeletonNode::forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
+                                       const PictureFn& fn) const
+{
+    const SkeletonData* data = getData();
+    if (data && data->atlas->page() && isVisible() && displayedOpacity(parentOpacity) > 0)
+        fn(*data->atlas->page());
+    Node::forEachShownPicture(renderer, parentToWorld, parentOpacity, fn);
+}
+
 void SkeletonNode::draw(Renderer& renderer, const Affine& world, float opacity)
 {
     const SkeletonData* data = getData();

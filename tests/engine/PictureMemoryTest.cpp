@@ -93,13 +93,14 @@ TEST_F(PictureMemory, APictureOffTheScreenOrScaledToNothingIsNotDecodedUntilItSh
     EXPECT_NE(at(screen, 384, 512), kBlack4);
 }
 
-TEST_F(PictureMemory, AFadeFreesTheOutgoingScenesOwnPicturesOnceItHidesIt)
+TEST_F(PictureMemory, AFadeFreesThePicturesTheIncomingSceneDoesNotShowOnceItHidesTheOutgoingOne)
 {
     REQUIRE_GL(stage);
     auto out = Scene::create(), in = Scene::create();
     Sprite* own = add(*out, "plum.png", {200, 200});
     Sprite* shared = add(*out, "backdrop.png", {600, 800});
     add(*in, "backdrop.png", {600, 800});
+    Sprite* popup = add(*in, "plum.png", {300, 300}, 0); // the same picture, not shown yet
     auto swap = make<Swap>(out, in);
     Image before = frame(*swap);
     ASSERT_NE(own->getTexture()->deviceId, 0u);
@@ -111,7 +112,9 @@ TEST_F(PictureMemory, AFadeFreesTheOutgoingScenesOwnPicturesOnceItHidesIt)
     EXPECT_NE(shared->getTexture()->deviceId, 0u); // the incoming scene draws it too
     EXPECT_EQ(at(after, 600, 800), at(before, 600, 800));
     EXPECT_EQ(at(after, 200, 200), kBlack4);
-    swap->toOutgoing(); // should the scene come back, its picture decodes again
+    popup->setScale(1); // shown now: decoded again
+    EXPECT_EQ(at(frame(*swap), 300, 300), at(before, 200, 200));
+    swap->toOutgoing(); // should the scene come back, its picture shows as before
     EXPECT_EQ(at(frame(*swap), 200, 200), at(before, 200, 200));
 }
 
