@@ -61,6 +61,7 @@ GlRenderer::~GlRenderer()
 void GlRenderer::beginFrame(int drawableWidth, int drawableHeight)
 {
     flush();
+    textures_.newFrame();
     targets_.resize(1); // a target left open by a fault ends with the frame
     target().viewport.pixelsWide = std::max(drawableWidth, 1);
     target().viewport.pixelsHigh = std::max(drawableHeight, 1);
@@ -77,6 +78,14 @@ void GlRenderer::drawQuad(const Quad& quad)
     }
     if (batch_.full())
         flush();
+}
+
+bool GlRenderer::admit(const Rect& worldBounds)
+{
+    if (shows(worldBounds))
+        return true;
+    ++stats_.skipped;
+    return false;
 }
 
 void GlRenderer::setColorMask(bool r, bool g, bool b, bool a)

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <vector>
+
 #include "engine/core/Log.h"
 
 namespace engine::backends {
@@ -60,8 +62,35 @@ void GlTextures::release(const Texture& texture)
     texture.deviceId = 0;
 }
 
+void GlTextures::freeCopy(const Texture& texture, bool targetToo)
+{
+    if (!known_.count(&texture))
+        return;
+    bool target = framebuffer(texture) != 0 || texture.deviceOnly();
+    if (target ? !targetToo : !texture.uploadsAgain())
+        return;
+    release(texture);
+    texture.deviceRevision = 0;
+}
+
+void GlTextures::newFrame()
+{
+    constexpr unsigned long kSweepFrames = 60;
+    if (++frame_ % kSweepFrames != 0)
+        return;
+    std::vector<const Texture*> idle;
+    for (const Texture* texture : known_)
+        if (frame_ - texture->deviceFrame > kIdleFrames)
+            idle.push_back(texture);
+    for (const Texture* texture : idle)
+        freeCopy(*texture, false);
+    if (!idle.empty() && ImageCodec::instance().giveBack)
+        ImageCodec::instance().giveBack();
+}
+
 bool GlTextures::bind(const Texture& texture)
 {
+    texture.deviceFrame = frame_;
     if (texture.deviceId && texture.deviceRevision == texture.revision()) {
         glBindTexture(GL_TEXTURE_2D, texture.deviceId);
         return true;

@@ -26,6 +26,14 @@ public:
     unsigned framebuffer(const Texture& texture) const;
     // Called before a texture's storage goes (the renderer draws what still uses it).
     std::function<void(const Texture&)> beforeRelease;
+    // Frees the texture's storage when a later bind can upload it again, a target's when
+    // `targetToo` (drawing into it again starts from clear).
+    void freeCopy(const Texture& texture, bool targetToo);
+    // Counts a frame. Now and then the copies of pictures that no frame has drawn for
+    // kIdleFrames go (a story card's, an animation played once): a later bind uploads them
+    // again, decoding them first when they came from a file. Targets stay.
+    void newFrame();
+    static constexpr unsigned long kIdleFrames = 300;
     // Textures that hold device storage now.
     size_t count() const { return known_.size(); }
 
@@ -38,6 +46,7 @@ private:
     std::unordered_map<unsigned, unsigned> framebuffers_; // texture name to framebuffer
     std::unordered_set<const Texture*> tooLarge_;
     int maxSize_ = 2048;
+    unsigned long frame_ = 1;
 };
 
 } // namespace engine::backends

@@ -5,7 +5,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -82,46 +81,48 @@ void premultiplyRow(const uint8_t* in, uint8_t* out, int width)
 
 using Coder = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
-// Straight RGBA8 or RGB8 rows as a PNG file's bytes.
-std::optional<std::string> encode(std::vector<uint8_t>& pixels, int width, int height, bool withAlpha)
+int appendTo(spng_ctx*, void* user, void* data, size_t length)
 {
-    Coder encoder(spng_ctx_new(SPNG_CTX_ENCODER), &spng_ctx_free);
-    spng_ihdr header{};
-    header.width = static_cast<uint32_t>(width);
-    header.height = static_cast<uint32_t>(height);
-    header.bit_depth = 8;
-    header.color_type = withAlpha ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
-    if (!encoder || spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1) || spng_set_ihdr(encoder.get(), &header) ||
-        spng_encode_image(encoder.get(), pixels.data(), pixels.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE))
-        return std::nullopt;
-    size_t size = 0;
-    int error = 0;
-    void* buffer = spng_get_png_buffer(encoder.get(), &size, &error);
-    if (!buffer || error) {
-        std::free(buffer);
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<const char*>(buffer), size);
-    std::free(buffer); // the caller's to free, with the C allocator
-    return bytes;
+    static_cast<std::string*>(user)->append(static_cast<const char*>(data), length);
+    return 0;
 }
 
-// The file's bytes: straight RGBA, or RGB as shown over black (the premultiplied colour).
-std::vector<uint8_t> fileBytes(const Image& image, bool withAlpha)
+// One row as the file holds it: straight RGBA, or RGB as shown over black (the premultiplied
+// colour).
+void fileRow(const Image& image, int y, bool withAlpha, std::vector<uint8_t>& out)
 {
-    std::vector<uint8_t> out;
-    out.reserve(static_cast<size_t>(image.width) * image.height * (withAlpha ? 4 : 3));
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        const uint8_t* p = &image.rgba[i];
-        if (withAlpha) {
-            for (int c = 0; c < 3; ++c)
-                out.push_back(unpremultiply(p[c], p[3]));
-            out.push_back(p[3]);
-        } else {
+    out.clear();
+    const uint8_t* p = image.pixel(0, y);
+    for (int x = 0; x < image.width; ++x, p += 4)
+        if (withAlpha)
+            out.insert(out.end(),
+                       {unpremultiply(p[0], p[3]), unpremultiply(p[1], p[3]), unpremultiply(p[2], p[3]), p[3]});
+        else
             out.insert(out.end(), p, p + 3);
-        }
+}
+
+// The image as a PNG file's bytes, converted and written a row at a time: a picture the size
+// of the screen needs no second copy of its pixels.
+std::optional<std::string> encode(const Image& image, bool withAlpha)
+{
+    Coder encoder(spng_ctx_new(SPNG_CTX_ENCODER), &spng_ctx_free);
+    std::string bytes;
+    spng_ihdr header{};
+    header.width = static_cast<uint32_t>(image.width);
+    header.height = static_cast<uint32_t>(image.height);
+    header.bit_depth = 8;
+    header.color_type = withAlpha ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
+    if (!encoder || spng_set_png_stream(encoder.get(), &appendTo, &bytes) || spng_set_ihdr(encoder.get(), &header) ||
+        spng_encode_image(encoder.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE))
+        return std::nullopt;
+    std::vector<uint8_t> row;
+    for (int y = 0; y < image.height; ++y) {
+        fileRow(image, y, withAlpha, row);
+        int error = spng_encode_row(encoder.get(), row.data(), row.size());
+        if (error != 0 && !(error == SPNG_EOI && y == image.height - 1))
+            return std::nullopt;
     }
-    return out;
+    return bytes;
 }
 
 } // namespace
@@ -137,6 +138,9 @@ void PngCodec::install()
     ImageCodec::instance().decode = &PngCodec::decode;
     ImageCodec::instance().wholeSize = &PngCodec::wholeSize;
     ImageCodec::instance().savePng = &PngCodec::save;
+    // Pictures under the mapping bound (most of a scene's) are freed into the allocator's
+    // pools, which keep their pages: when a scene's pictures go, the pages go back too.
+    ImageCodec::instance().giveBack = [] { malloc_trim(0); };
 }
 
 std::optional<Image> PngCodec::decode(const std::string& bytes)
@@ -175,8 +179,7 @@ bool PngCodec::save(const Image& image, const std::string& path, bool withAlpha)
 {
     if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4 || path.empty())
         return false;
-    std::vector<uint8_t> pixels = fileBytes(image, withAlpha);
-    std::optional<std::string> encoded = encode(pixels, image.width, image.height, withAlpha);
+    std::optional<std::string> encoded = encode(image, withAlpha);
     if (!encoded)
         return false;
     // The encoder's word is not enough: a full disk shows only in a write, the sync or the close.

@@ -49,13 +49,21 @@ void QuadBatch::setState(const DrawState& state)
         states_.push_back(state);
 }
 
-bool QuadBatch::add(const Quad& quad)
+Rect QuadBatch::shownPart(const Rect& bounds) const
 {
     const DrawState& state = states_.back();
-    Rect bounds = overlap(boundsOf(quad), area_);
+    Rect shown = overlap(bounds, area_);
     if (state.clipped)
-        bounds = overlap(bounds, state.clip);
-    if (bounds.empty() || state.mask == 0 || !quad.texture)
+        shown = overlap(shown, state.clip);
+    return state.mask == 0 ? Rect{} : shown;
+}
+
+bool QuadBatch::shows(const Rect& bounds) const { return !shownPart(bounds).empty(); }
+
+bool QuadBatch::add(const Quad& quad)
+{
+    Rect bounds = shownPart(boundsOf(quad));
+    if (bounds.empty() || !quad.texture)
         return false;
     bool opaque = drawsOpaque(quad);
     quads_.push_back(

@@ -45,6 +45,8 @@ public:
     const DrawState& stateAt(uint16_t index) const { return states_[index]; }
     // False when the quad cannot show (off the target, outside the clip, masked out).
     bool add(const Quad& quad);
+    // Whether anything drawn within these bounds could show now, as add() decides.
+    bool shows(const Rect& bounds) const;
     bool empty() const { return quads_.empty(); }
     // Time to draw: the state numbers are 16 bits.
     bool full() const { return states_.size() >= 0xFFFF; }
@@ -61,6 +63,7 @@ private:
     static Rect opaqueBand(const Quad& quad, const Rect& bounds);
     // Clips the quad to the part outside `hider` when that covers its whole top or bottom.
     void trim(QueuedQuad& q, const Rect& hider);
+    Rect shownPart(const Rect& bounds) const; // empty when nothing shows
     Rect area_;
     std::vector<DrawState> states_;
     std::vector<QueuedQuad> quads_;

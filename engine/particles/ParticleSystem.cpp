@@ -176,6 +176,21 @@ void ParticleSystem::visit(Renderer& renderer, const Affine& parentToWorld, floa
     Node::visit(renderer, parentToWorld, parentOpacity);
 }
 
+void ParticleSystem::listPictures(std::vector<const Texture*>& into) const
+{
+    if (texture_)
+        into.push_back(texture_.get());
+    Node::listPictures(into);
+}
+
+void ParticleSystem::forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
+                                         const PictureFn& fn) const
+{
+    if (texture_ && isVisible() && displayedOpacity(parentOpacity) > 0)
+        fn(*texture_);
+    Node::forEachShownPicture(renderer, parentToWorld, parentOpacity, fn);
+}
+
 void ParticleSystem::draw(Renderer& renderer, const Affine& world, float opacity)
 {
     if (particles_.empty() || opacity <= 0)

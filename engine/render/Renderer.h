@@ -67,6 +67,15 @@ public:
     virtual void clear(Color4F) {}
     // The target's pixels, premultiplied, the top row first.
     virtual std::optional<Image> readTarget(const Texture&) { return std::nullopt; }
+    // Frees the device's copy of a picture that a later drawing can upload again (one from a
+    // file decodes again first); a render target's storage, and what was drawn into it, only
+    // when `targetToo`.
+    virtual void freeDeviceCopy(const Texture&, bool /*targetToo*/) {}
+    // Whether a quad within these world bounds could show on the current target now (within
+    // it, inside the clip, not masked out). A renderer that cannot tell says yes.
+    virtual bool shows(const Rect& /*worldBounds*/) const { return true; }
+    // The same, asked before a quad is made: one that cannot show counts as skipped.
+    virtual bool admit(const Rect& worldBounds) { return shows(worldBounds); }
 
     // The renderer that owns the drawing device, if one is up (the host's, or a test's).
     static Renderer* device();

@@ -50,6 +50,8 @@ public:
     void pixelsUploaded() const;
     // The decoded pixels are in memory now; a decoding not yet begun is not begun.
     bool holdsPixels() const { return (!decoding_ || decodingStarted_) && !settled().image_.rgba.empty(); }
+    // A later upload has pixels to send: decoded again from the file's bytes, or kept.
+    bool uploadsAgain() const { return !deviceOnly_ && (encoded_ || !image_.rgba.empty() || decoding_); }
     // Frees pixels that can be decoded again from the file's bytes (a picture not drawn yet);
     // begins no decoding.
     void releasePixels() const;
@@ -72,6 +74,7 @@ public:
     // Owned by the renderer that drew it; released through the hook when the texture dies.
     mutable unsigned deviceId = 0;
     mutable unsigned deviceRevision = 0;
+    mutable unsigned long deviceFrame = 0; // the renderer's frame that last drew it
     static inline void (*onDestroy)(const Texture&) = nullptr;
 
     class Decoding;

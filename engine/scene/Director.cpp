@@ -95,14 +95,17 @@ void Director::step(double dt)
 void Director::draw(Renderer& renderer)
 {
     if (running_) {
-        running_->startDecoding(1.0f);
+        running_->startDecoding(renderer, Affine::identity(), 1.0f);
         running_->visit(renderer, Affine::identity(), 1.0f);
     }
     renderer.flush();
     // A new scene has been shown once: the pixels of the pictures it has not drawn go (most
     // are never drawn; the others decode again when they are).
-    if (std::exchange(releaseUndrawn_, false))
+    if (std::exchange(releaseUndrawn_, false)) {
         TextureCache::instance().releaseUndrawnPixels();
+        if (ImageCodec::instance().giveBack)
+            ImageCodec::instance().giveBack();
+    }
 }
 
 void Director::pause() { paused_ = true; }

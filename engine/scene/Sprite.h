@@ -34,9 +34,13 @@ public:
     BlendFunc getBlendFunc() const { return blend_; }
 
     void draw(Renderer& renderer, const Affine& world, float opacity) override;
-    void startDecoding(float parentOpacity) const override;
+    void forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
+                             const PictureFn& fn) const override;
+    void listPictures(std::vector<const Texture*>& into) const override;
 
 private:
+    // The box on the target that the whole frame covers; what draw() emits lies within it.
+    Rect frameBounds(const Affine& world) const;
     Handle<Texture> texture_;
     std::string file_;
     Rect rect_;

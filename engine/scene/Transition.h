@@ -1,6 +1,10 @@
 #pragma once
 // A scene that stands between two others while they swap. Input is off while it runs, and
-// both scenes keep running; it draws them itself, under its own children.
+// both scenes keep running; it draws them itself, under its own children. Once it hides the
+// outgoing scene, that scene's pictures which the incoming one does not show now leave the
+// device, and their pixels go, before the incoming scene's pictures decode: the two scenes'
+// pictures are never held at once. The outgoing scene's canvases go too when it is to be
+// cleaned up.
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -13,7 +17,10 @@ public:
     void onExit() override;
     void cleanup() override;
     void visit(Renderer& renderer, const Affine& parentToWorld, float parentOpacity) override;
-    void startDecoding(float parentOpacity) const override;
+    using Node::startDecoding;
+    void startDecoding(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity) const override;
+    void forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
+                             const PictureFn& fn) const override;
     // The incoming scene shows at (0, 0), scale 1, rotation 0; it replaces the transition
     // on the next frame.
     void finish();
@@ -23,6 +30,10 @@ public:
 protected:
     Handle<Scene> in_, out_;
     float duration_ = 0;
+
+private:
+    void letGoOfOutgoing(const Renderer& renderer, const Affine& parentToWorld) const;
+    mutable bool outgoingLetGo_ = false;
 };
 
 } // namespace engine
