@@ -22,7 +22,7 @@ def png(doc, path, width=None, height=None):
         capture_output=True,
         check=True,
     )
-    data = _plain(done.stdout)
+    data = unfiltered(plain(done.stdout))
     got = size(data)
     if got != (width, height):
         raise ValueError(f"{path}: drew {got}, wanted {(width, height)}")
@@ -36,8 +36,9 @@ def size(data):
     return struct.unpack(">II", data[16:24])
 
 
-def _plain(data):
-    # Keeps only the chunks that hold pixels, so no date or tool text can vary the bytes.
+def plain(data):
+    """The PNG with only the chunks that hold pixels, so no date or tool text can vary
+    the bytes."""
     keep = {b"IHDR", b"PLTE", b"tRNS", b"IDAT", b"IEND"}
     out, at = [data[:8]], 8
     while at < len(data):
@@ -47,6 +48,88 @@ def _plain(data):
             out.append(data[at : at + 12 + length])
         at += 12 + length
     return b"".join(out)
+
+
+def unfiltered(data):
+    """The same pixels with every row stored as it is (PNG filter 0), deflated at level 9.
+
+    The drawing tool picks a filter per row; undoing the "up", "average" and "paeth" filters
+    is most of what decoding costs the game, a byte at a time. These flat drawings pack as
+    tight without them, and an unfiltered row is copied straight out of the inflated bytes.
+    """
+    head, idat, others = b"", b"", []
+    for kind, body in _chunks(data):
+        if kind == b"IHDR":
+            head = body
+        elif kind == b"IDAT":
+            idat += body
+        elif kind != b"IEND":
+            others.append(_chunk(kind, body))
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", head)
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour]
+    if depth != 8 or interlace:
+        return data  # only what the drawing tool writes: 8-bit, not interlaced
+    stride = width * channels
+    rows = _unfilter(zlib.decompress(idat), stride, height, channels)
+    packed = zlib.compress(b"".join(b"\x00" + row for row in rows), 9)
+    out = data[:8] + _chunk(b"IHDR", head) + b"".join(others)
+    return out + _chunk(b"IDAT", packed) + _chunk(b"IEND", b"")
+
+
+def _chunks(data):
+    at = 8
+    while at < len(data):
+        length = struct.unpack(">I", data[at : at + 4])[0]
+        yield data[at + 4 : at + 8], data[at + 8 : at + 8 + length]
+        at += 12 + length
+
+
+def _unfilter(raw, stride, height, step):
+    """The rows as stored before filtering; `step` is the bytes of a pixel."""
+    rows, prior, at = [], bytes(stride), 0
+    for _ in range(height):
+        prior = _unfilter_row(raw[at], raw[at + 1 : at + 1 + stride], prior, step)
+        rows.append(prior)
+        at += 1 + stride
+    return rows
+
+
+def _unfilter_row(kind, line, prior, step):
+    if kind == 0:
+        return bytes(line)
+    if kind == 2:
+        return _add_bytes(line, prior)
+    row = bytearray(line)
+    if kind == 1:
+        for x in range(step, len(row)):
+            row[x] = (row[x] + row[x - step]) & 255
+    elif kind == 3:
+        for x in range(len(row)):
+            left = row[x - step] if x >= step else 0
+            row[x] = (row[x] + ((left + prior[x]) >> 1)) & 255
+    elif kind == 4:
+        for x in range(step):
+            row[x] = (row[x] + prior[x]) & 255
+        for x in range(step, len(row)):
+            a, b, c = row[x - step], prior[x], prior[x - step]
+            # distances of a + b - c to a, b and c
+            pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+            row[x] = (
+                row[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)
+            ) & 255
+    else:
+        raise ValueError(f"PNG row filter {kind}")
+    return bytes(row)
+
+
+def _add_bytes(a, b):
+    """(a[i] + b[i]) % 256 for every i, the whole row at once as one big number: the low
+    seven bits of each byte add without carrying into the next, the top bit is their XOR.
+    """
+    low = int.from_bytes(b"\x7f" * len(a), "big")
+    high = int.from_bytes(b"\x80" * len(a), "big")
+    x, y = int.from_bytes(a, "big"), int.from_bytes(b, "big")
+    return (((x & low) + (y & low)) ^ ((x ^ y) & high)).to_bytes(len(a), "big")
 
 
 def blank_png(path, width, height):

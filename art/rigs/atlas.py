@@ -11,6 +11,7 @@ import struct
 import subprocess
 import zlib
 
+from kit import export
 from kit.svg import el, group, num
 
 PROBE = 450  # half the side of the square a picture is measured in, rig units
@@ -178,26 +179,11 @@ def page_svg(width, height, regions, boxes, drawn):
 
 
 def write_png(svg, path):
-    """Draws the page and stores it with only its pixel chunks, packed as tight as zlib goes."""
-    data = _render(svg)
-    head, idat = b"", b""
-    for kind, body in _chunks(data):
-        if kind == b"IHDR":
-            head = body
-        elif kind == b"IDAT":
-            idat += body
-    out = b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", head)
-    out += _chunk(b"IDAT", zlib.compress(zlib.decompress(idat), 9)) + _chunk(
-        b"IEND", b""
-    )
+    """Draws the page and stores it with only its pixel chunks, its rows unfiltered."""
+    out = export.unfiltered(export.plain(_render(svg)))
     with open(path, "wb") as f:
         f.write(out)
     return len(out)
-
-
-def _chunk(kind, body):
-    crc = zlib.crc32(kind + body) & 0xFFFFFFFF
-    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", crc)
 
 
 def atlas_text(page_name, regions):
