@@ -67,11 +67,11 @@ Handle<Action> repeatForever(Handle<FiniteAction> action) { return make<RepeatFo
 Handle<FiniteAction> animate(const std::vector<std::string>& files, float delayPerFrame, bool restoreOriginalFrame)
 {
     std::vector<Handle<Texture>> frames;
-    for (auto& file : files) {
+    for (auto& file : files)
         frames.push_back(TextureCache::instance().load(file));
-        if (frames.back())
-            frames.back()->startDecoding(); // shown one after another once the animation runs
-    }
+    if (!frames.empty() && frames.front())
+        frames.front()->startDecoding(); // shown as soon as the animation runs; each next one
+                                         // while the one before it shows
     return make<Animate>(std::move(frames), delayPerFrame, restoreOriginalFrame);
 }
 

@@ -43,6 +43,10 @@ void Animate::update(float t)
     shown_ = index;
     if (frames_[index])
         sprite->setDisplayFrame(frames_[index]);
+    // Each frame decodes on the workers while the one before it shows, not all at the start:
+    // most are shown seconds later, or never (a scene left first).
+    if (const auto& next = frames_[(index + 1) % count])
+        next->startDecoding();
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "../FullDisk.h"
+#include "engine/actions/Actions.h"
 #include "engine/backends/PngCodec.h"
 #include "engine/core/Files.h"
 #include "engine/core/Trace.h"
@@ -274,5 +275,27 @@ TEST(PngCodec, APictureIsDecodedOnlyOnceAVisibleNodeShowsIt)
     TextureCache::instance().finishDecoding();
     EXPECT_EQ(decoded, 3);
     ImageCodec::instance().decode = decode;
+    TextureCache::instance().removeAll();
+}
+
+// An animation's frames are not all decoded when it is made: the first begins then, and each
+// next one while the one before it shows.
+TEST(PngCodec, AnAnimationDecodesEachFrameWhileTheOneBeforeItShows)
+{
+    backends::PngCodec::install();
+    Files::instance().setAssetRoot(std::string(PLUM_SOURCE_DIR) + "/tests/engine/fixtures");
+    TextureCache::instance().removeAll();
+    auto begun = [](const char* name) { return TextureCache::instance().find(name)->holdsPixels(); };
+    auto sprite = Sprite::create("backdrop.png");
+    auto frames = animate({"plum.png", "brush.png", "quadrants.png"}, 0.2f);
+    EXPECT_TRUE(begun("plum.png"));
+    EXPECT_FALSE(begun("brush.png"));
+    EXPECT_FALSE(begun("quadrants.png"));
+    frames->startWithTarget(sprite.get());
+    frames->update(0);
+    EXPECT_TRUE(begun("brush.png"));
+    EXPECT_FALSE(begun("quadrants.png"));
+    frames->update(0.4f);
+    EXPECT_TRUE(begun("quadrants.png"));
     TextureCache::instance().removeAll();
 }
