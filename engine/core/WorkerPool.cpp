@@ -46,14 +46,15 @@ int WorkerPool::threadCount()
     return std::clamp(count, 1, 8);
 }
 
-void WorkerPool::post(std::shared_ptr<Job> job)
+void WorkerPool::post(std::shared_ptr<Job> job, long size)
 {
     {
         std::lock_guard lock(mutex_);
         if (threads_.empty())
             for (int i = threadCount(); i > 0; --i)
                 threads_.emplace_back([this] { serve(); });
-        queue_.push_back(std::move(job));
+        auto smaller = std::find_if(queue_.begin(), queue_.end(), [size](const auto& q) { return q.first < size; });
+        queue_.emplace(smaller, size, std::move(job));
     }
     wake_.notify_one();
 }
@@ -82,7 +83,7 @@ void WorkerPool::serve()
             wake_.wait(lock, [this] { return stopped_ || !queue_.empty(); });
             if (stopped_)
                 return;
-            job = std::move(queue_.front());
+            job = std::move(queue_.front().second);
             queue_.pop_front();
         }
         job->run();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -36,8 +37,9 @@ class WorkerPool {
 public:
     static WorkerPool& instance();
     ~WorkerPool();
-    // Queues the job; the threads start with the first one.
-    void post(std::shared_ptr<Job> job);
+    // Queues the job; the threads start with the first one. The largest (a picture's pixels)
+    // are taken first, those of one size in turn: the longest job, begun last, would end last.
+    void post(std::shared_ptr<Job> job, long size = 0);
     // Drops what is queued and joins the threads; a later post starts them again.
     void shutdown();
     // The threads: one for each core this process may run on, at most eight.
@@ -47,7 +49,7 @@ private:
     void serve();
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::shared_ptr<Job>> queue_;
+    std::deque<std::pair<long, std::shared_ptr<Job>>> queue_; // largest first
     std::vector<std::thread> threads_;
     bool stopped_ = false;
 };

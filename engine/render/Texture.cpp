@@ -70,7 +70,7 @@ Texture::Texture(std::string name, int width, int height, std::string encoded, D
 void Texture::startDecoding() const
 {
     if (decoding_ && !std::exchange(decodingStarted_, true))
-        WorkerPool::instance().post(decoding_);
+        WorkerPool::instance().post(decoding_, long(image_.width) * image_.height);
 }
 
 void Texture::finishStartedDecoding() const

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/core/WorkerPool.h"
 
@@ -46,4 +50,61 @@ TEST(WorkerPool, EveryJobRunsOnceWhoeverWaitsForIt)
     WorkerPool::instance().post(later);
     later->wait();
     EXPECT_EQ(later->out, 49);
+}
+
+namespace {
+
+// Holds a worker until opened.
+struct Gate : Job {
+    std::atomic<bool> open{false};
+    static inline std::atomic<int> entered{0};
+    void work() override
+    {
+        ++entered;
+        while (!open)
+            std::this_thread::yield();
+    }
+};
+
+std::mutex order;
+std::vector<long> taken;
+
+struct Sized : Job {
+    explicit Sized(long n) : size(n) {}
+    long size;
+    void work() override
+    {
+        std::lock_guard lock(order);
+        taken.push_back(size);
+    }
+};
+
+} // namespace
+
+// With every worker held, jobs queued in any order; one worker let go takes them largest first.
+TEST(WorkerPool, TheLargestQueuedJobIsTakenFirst)
+{
+    Gate::entered = 0;
+    taken.clear();
+    std::vector<std::shared_ptr<Gate>> gates;
+    for (int i = 0; i < WorkerPool::threadCount(); ++i) {
+        gates.push_back(std::make_shared<Gate>());
+        WorkerPool::instance().post(gates.back(), std::numeric_limits<long>::max());
+    }
+    while (Gate::entered < WorkerPool::threadCount())
+        std::this_thread::yield();
+    std::vector<std::shared_ptr<Sized>> jobs;
+    for (long size : {2, 5, 1, 5, 3}) {
+        jobs.push_back(std::make_shared<Sized>(size));
+        WorkerPool::instance().post(jobs.back(), size);
+    }
+    gates.front()->open = true;
+    for (auto& job : jobs)
+        while (!job->done()) // not wait(): that would run it here
+            std::this_thread::yield();
+    for (auto& gate : gates) {
+        gate->open = true;
+        gate->wait();
+    }
+    EXPECT_EQ(taken, (std::vector<long>{5, 5, 3, 2, 1}));
 }
