@@ -1,6 +1,8 @@
-// One move of the cake's brush across the cake, in the running game with the real renderer
+// Moves of the cake's brush across the cake, in the running game with the real renderer
 // (SDL_VIDEODRIVER=offscreen). Cost is counted in full-screen pictures: the area of every
-// quad drawn, over the 768 x 1024 screen.
+// quad drawn, over the 768 x 1024 screen, split into the stamps, the fill through them and
+// the stroke's copy into the canvas that keeps all paint; and in draws and canvases opened,
+// which the noise of a shared machine does not touch.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "decoration/Phase5_cakeDecoration.h"
+#include "engine/backends/GlRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "services/Navigation.h"
@@ -31,8 +34,15 @@ public:
             y0 = std::max(y0, c.minY()), y1 = std::min(y1, c.maxY());
         }
         if (x1 > x0 && y1 > y0) {
-            area += double(x1 - x0) * double(y1 - y0);
+            double a = double(x1 - x0) * double(y1 - y0);
+            area += a;
             ++quads;
+            if (q.blend.src == BlendFactor::DstAlpha)
+                fillArea += a;
+            else if (q.texture && q.texture->name().empty())
+                copyArea += a;
+            else
+                stampArea += a;
         }
         device_.drawQuad(q);
     }
@@ -50,23 +60,29 @@ public:
     }
     void flush() override { device_.flush(); }
     bool makeTarget(const Texture& t) override { return device_.makeTarget(t); }
-    void beginTarget(const Texture& t) override { device_.beginTarget(t); }
+    void beginTarget(const Texture& t) override
+    {
+        ++targets;
+        device_.beginTarget(t);
+    }
     void endTarget() override { device_.endTarget(); }
     void clear(Color4F c) override { device_.clear(c); }
     std::optional<Image> readTarget(const Texture& t) override { return device_.readTarget(t); }
     double area = 0; // square design units
+    double fillArea = 0, copyArea = 0, stampArea = 0;
     long quads = 0;
+    long targets = 0; // canvases opened
 
 private:
     Renderer& device_;
     std::vector<Rect> clips_;
 };
 
-void BrushMoveOf200Units(benchmark::State& state)
+// The cake with the pink brush gripped at its rest point, or null when it could not be had.
+Renderer* gripTheBrush(plum::Harness& game, benchmark::State& state)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    plum::Harness game;
     game.wait(3.5);
     game.tap(484, 138); // Play
     game.wait(2);
@@ -75,12 +91,35 @@ void BrushMoveOf200Units(benchmark::State& state)
     Renderer* device = Renderer::device();
     if (!device || game.sceneName() != "Phase5_cakeDecoration") {
         state.SkipWithError("no drawing surface or no cake here");
-        return;
+        return nullptr;
     }
     game.tap(111, 144); // the pink brush
     game.wait(1.1);
     game.down(110, 424); // grips the resting brush
+    return device;
+}
+
+void report(benchmark::State& state, const AreaCounter& counter, long drawCalls)
+{
+    double moves = double(state.iterations()), screen = 768.0 * 1024.0 * moves;
+    state.counters["draws per move"] = double(drawCalls) / moves;
+    state.counters["canvases opened per move"] = double(counter.targets) / moves;
+    state.counters["screens per move"] = counter.area / screen;
+    state.counters["stamps' screens"] = counter.stampArea / screen;
+    state.counters["fill's screens"] = counter.fillArea / screen;
+    state.counters["copy's screens"] = counter.copyArea / screen;
+    state.counters["quads per move"] = double(counter.quads) / moves;
+}
+
+void BrushMoveOf200Units(benchmark::State& state)
+{
+    plum::Harness game;
+    Renderer* device = gripTheBrush(game, state);
+    if (!device)
+        return;
     AreaCounter counter(*device);
+    auto* gl = dynamic_cast<backends::GlRenderer*>(device);
+    long drawCalls = gl ? gl->stats().drawCalls : 0;
     Renderer::setDevice(&counter);
     float x = 100;
     for (auto _ : state) {
@@ -89,11 +128,37 @@ void BrushMoveOf200Units(benchmark::State& state)
     }
     Renderer::setDevice(device);
     game.up(x, 620);
-    double moves = double(state.iterations());
-    state.counters["screens per move"] = counter.area / (768.0 * 1024.0) / moves;
-    state.counters["quads per move"] = double(counter.quads) / moves;
+    report(state, counter, gl ? gl->stats().drawCalls - drawCalls : 0);
+}
+
+// The story's painting: the brush swept to and fro over the cake, 20 units a frame, with the
+// game's frame between moves.
+void BrushSweepOf20Units(benchmark::State& state)
+{
+    plum::Harness game;
+    Renderer* device = gripTheBrush(game, state);
+    if (!device)
+        return;
+    AreaCounter counter(*device);
+    auto* gl = dynamic_cast<backends::GlRenderer*>(device);
+    long drawCalls = gl ? gl->stats().drawCalls : 0;
+    Renderer::setDevice(&counter);
+    float x = 90, step = 20;
+    for (auto _ : state) {
+        if (x + step > 350 || x + step < 90)
+            step = -step;
+        x += step;
+        game.move(x, 514);
+        if (gl)
+            gl->finish(); // what the move drew counts as its own
+        game.frame();
+    }
+    Renderer::setDevice(device);
+    game.up(x, 514);
+    report(state, counter, gl ? gl->stats().drawCalls - drawCalls : 0);
 }
 
 } // namespace
 
 BENCHMARK(BrushMoveOf200Units)->Unit(benchmark::kMillisecond);
+BENCHMARK(BrushSweepOf20Units)->Unit(benchmark::kMillisecond)->Iterations(600);

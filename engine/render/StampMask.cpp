@@ -231,8 +231,6 @@ void StampMask::lay(RenderTexture& canvas, const std::vector<Handle<Sprite>>& st
     std::vector<Rect> reached;
     for (float y = y0; y < y1; y += kCell)
         join(reached, cutRow(laid, y, {x0, y0, x1 - x0, y1 - y0}, patches));
-    for (const Patch& p : patches)
-        device->drawQuad(cutQuad(laid[p.stamp], p.box));
     for (const Rect& box : reached) {
         device->pushClip(box);
         for (size_t i = 0; i < stamps.size(); ++i)
@@ -240,6 +238,10 @@ void StampMask::lay(RenderTexture& canvas, const std::vector<Handle<Sprite>>& st
                 canvas.drawNode(*stamps[i]);
         device->popClip();
     }
+    // The patches and the boxes share no pixel, so either may go first; laid last, the
+    // patches stay one draw (before the boxes the batch cut them into several).
+    for (const Patch& p : patches)
+        device->drawQuad(cutQuad(laid[p.stamp], p.box));
 }
 
 } // namespace engine
