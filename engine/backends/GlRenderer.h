@@ -62,6 +62,7 @@ private:
     };
     Target& target() { return targets_.back(); }
     void bindTarget();
+    void bindFramebuffer(unsigned framebuffer);
     void syncBatch();
     void drawRun(const QuadRun& run);
     Image readPixels(unsigned framebuffer, int width, int height, bool flip);

@@ -1,10 +1,16 @@
 // When the pictures of the screen leave memory: those off the screen are never decoded, a
-// fade frees the outgoing scene's own once it hides it, and the device lets go of a copy no
-// frame has drawn for a while. Each time, what shows on the screen stays the same.
+// fade frees the outgoing scene's own once it hides it, the device lets go of a copy no
+// frame has drawn for a while, and of a deleted one that was drawn just after a paint stroke.
+// Each time, what shows on the screen stays the same.
 #include <gtest/gtest.h>
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes(); // the sanitizer's own count
+#endif
 
 #include "GlStage.h"
 #include "engine/core/Files.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -17,6 +23,17 @@ namespace {
 
 const Color4B kBlack4{0, 0, 0, 255};
 
+// Bytes of the heap in use now, the driver's storage of pictures included.
+double heapMegabytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return double(__sanitizer_get_current_allocated_bytes()) / 1048576;
+#else
+    struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / 1048576;
+#endif
+}
+
 class PictureMemory : public ::testing::Test {
 protected:
     void SetUp() override
@@ -26,6 +43,15 @@ protected:
         TextureCache::instance().removeAll();
     }
     void TearDown() override { TextureCache::instance().removeAll(); }
+
+    // A frame as the desktop host draws it: nothing read back.
+    void shown(Node& root)
+    {
+        stage.renderer->beginFrame(768, 1024);
+        root.startDecoding(*stage.renderer, Affine::identity(), 1.0f);
+        root.visit(*stage.renderer, Affine::identity(), 1.0f);
+        stage.renderer->finish();
+    }
 
     // Starts the decoding as the director does before it draws, then draws.
     Image frame(Node& root)
@@ -142,4 +168,47 @@ TEST_F(PictureMemory, TheDeviceLetsGoOfACopyThatNoFrameHasDrawnForAWhile)
     EXPECT_EQ(drawnByCode->deviceId, 0u);
     EXPECT_TRUE(drawnByCode->holdsPixels());
     EXPECT_EQ(at(frame(*root), 50, 50), (Color4B{10, 20, 30, 255}));
+}
+
+// The cake's frames while painting: a stroke into a small canvas, the stroke into a large
+// one, then the screen with a large picture (the table) under both. Once the table goes, so
+// does the device's storage of it (4 MiB here), while the canvases stay.
+TEST_F(PictureMemory, APictureDrawnJustAfterAStrokeLeavesTheDeviceWhenItGoes)
+{
+    REQUIRE_GL(stage);
+    auto root = Node::create();
+    auto canvas = RenderTexture::create(768, 1024);
+    canvas->setPosition(384, 512);
+    root->addChild(canvas, -1);
+    auto stroke = RenderTexture::create(200, 200);
+    stroke->setPosition(100, 100);
+    root->addChild(stroke, 1);
+    auto stamp = Sprite::createWithTexture(test::solid(8, 8, {255, 0, 0, 255}));
+    Image before = frame(*root);
+    auto paintOverATable = [&](int size) {
+        auto table = Sprite::createWithTexture(test::solid(size, size, {0, 0, 255, 255}));
+        table->setPosition(384, 700);
+        root->addChild(table, -2);
+        for (int i = 0; i < 20; ++i) {
+            stamp->setPosition(float(10 * i), 100);
+            stroke->begin();
+            stroke->drawNode(*stamp);
+            stroke->end();
+            canvas->begin();
+            canvas->drawNode(*stroke);
+            canvas->end();
+            shown(*root);
+        }
+        EXPECT_EQ(at(frame(*root), 384, 700 + size / 4), (Color4B{0, 0, 255, 255}));
+        root->removeChild(table.get(), true);
+        for (int i = 0; i < 5; ++i)
+            shown(*root);
+    };
+    paintOverATable(16); // the driver's own first costs (its compiled shaders) come here
+    double heapBefore = heapMegabytes();
+    paintOverATable(1024);
+    EXPECT_LT(heapMegabytes() - heapBefore, 1.0) << "the table's storage stayed on the device";
+    Image after = frame(*root);
+    EXPECT_EQ(at(after, 384, 700), at(before, 384, 700));
+    EXPECT_EQ(at(after, 100, 100), (Color4B{255, 0, 0, 255})) << "the strokes stay";
 }
