@@ -143,7 +143,7 @@ TEST(GlBatching, TheOpaqueRowsOfATranslucentPictureHideWhatIsUnderThemAndTheScre
     auto wall = Sprite::createWithTexture(pattern(768, 1024, 0));
     auto small = Sprite::createWithTexture(pattern(60, 60, 20));
     auto table = Sprite::createWithTexture(pattern(768, 600, 40));
-    ASSERT_EQ(table->getTexture()->opaqueRows(), (Rect{0, 0, 768, 560}));
+    ASSERT_EQ(table->getTexture()->opaqueBox(), (Rect{0, 0, 768, 560}));
     auto root = Node::create();
     root->addChild(wall);
     root->addChild(small);
