@@ -70,6 +70,13 @@ bool timeTheStory(bench::BenchTable& table, double& floor)
                        painting(scene.name) ? 3.5 : 3);
     table.inFloors(bench::kPaintMove, bench::median(times.byName[bench::kPaintMove].input), floor, 5);
     table.note(slowest);
+    std::string sent = "sent to the device per frame while played, medians of quads / megapixels drawn / cleared:";
+    for (const auto& scene : bench::storyScenes()) {
+        auto& s = times.byName[scene.name];
+        sent += fmt::format(" {} {:.0f} / {:.2f} / {:.2f};", scene.name, bench::median(s.quads),
+                            bench::median(s.pixels) / 1e6, bench::median(s.cleared) / 1e6);
+    }
+    table.note(sent);
     for (const auto& scene : bench::storyScenes()) {
         auto& b = bench::FirstBuilds::builds()[scene.name];
         table.inFloors("first build, " + scene.name, b.ms, floor, 40);
