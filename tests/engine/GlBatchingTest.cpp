@@ -349,7 +349,8 @@ TEST(GlBatching, QuadsThatLeaveEveryPixelAsItWasAreSkipped)
         EXPECT_EQ(stage.renderer->stats().skipped, c.skipped) << c.name;
         Image screen = stage.renderer->readScreen();
         EXPECT_EQ(at(screen, 200, 200), c.middle) << c.name;
-        if (c.skipped == 0 && c.middle.a == 255)
+        if (c.skipped == 0 && c.middle.a == 255) {
             EXPECT_GT(at(screen, 299, 200).r, 0) << c.name << ": the filter mixes in the first white column";
+        }
     }
 }
