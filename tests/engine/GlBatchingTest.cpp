@@ -25,15 +25,20 @@ Drawn drawCounting(test::GlStage& stage, Node& root, int width = 768, int height
     return {stats.drawCalls, stats.quads, stats.skipped, stage.renderer->readScreen(), stats.pixels, stats.cleared};
 }
 
-// The same nodes drawn one at a time, each flushed before the next: nothing is hidden or cut.
+// The same nodes drawn plainly: one at a time, each flushed before the next, and with the
+// alpha channel left out, so that no picture sets a pixel to its own colour and nothing is
+// hidden, cut, drawn unblended or left uncleared. The screen's alpha stays the clear's 255,
+// which is what any drawing over an opaque screen leaves.
 Drawn drawnLayerByLayer(test::GlStage& stage, std::initializer_list<Node*> layers, int width = 768, int height = 1024)
 {
     stage.renderer->resetStats();
     stage.renderer->beginFrame(width, height);
+    stage.renderer->setColorMask(true, true, true, false);
     for (Node* layer : layers) {
         layer->visit(*stage.renderer, Affine::identity(), 1);
         stage.renderer->flush();
     }
+    stage.renderer->setColorMask(true, true, true, true);
     auto stats = stage.renderer->stats();
     return {stats.drawCalls, stats.quads, stats.skipped, stage.renderer->readScreen(), stats.pixels, stats.cleared};
 }
