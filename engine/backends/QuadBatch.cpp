@@ -242,7 +242,7 @@ size_t QuadBatch::cull()
     std::vector<QueuedQuad> kept;
     kept.reserve(quads_.size());
     for (size_t i = 0; i < quads_.size(); ++i)
-        if (!hidden[i] && !splitOpaqueMiddle(quads_[i], parts[i], kept))
+        if (!hidden[i])
             split(quads_[i], parts[i], kept);
     states_.push_back(inForce); // the parts' clips came after it
     size_t dropped = quads_.size() - std::count(hidden.begin(), hidden.end(), false);
@@ -250,30 +250,8 @@ size_t QuadBatch::cull()
     return dropped;
 }
 
-// A translucent picture's opaque box, where it is large enough to pay for its draw calls, is
-// drawn without blending and the rest of it blended: at full alpha the plain blend gives the
-// source alone, so the pixels are the same, and the device spares reading what lies under.
-// False when the quad does not take it; `parts` as in split().
-bool QuadBatch::splitOpaqueMiddle(const QueuedQuad& q, const std::vector<Rect>& parts, std::vector<QueuedQuad>& into)
-{
-    if (q.opaque || areaOf(q.hides) < kMinSpared)
-        return false;
-    std::vector<Rect> rest = parts.empty() ? std::vector<Rect>{outerPixels(q.bounds)} : parts, middle;
-    for (const Rect& p : rest)
-        if (Rect o = overlap(p, q.hides); !o.empty())
-            middle.push_back(o);
-    if (middle.empty() || !cutAway(rest, q.hides))
-        return false;
-    if (!rest.empty())
-        split(q, rest, into);
-    QueuedQuad unblended = q;
-    unblended.opaque = true;
-    split(unblended, middle, into);
-    return true;
-}
-
 // The quad once for each part (whole pixels of the target), scissored to it: the same
-// pixels as the whole quad gives there. No parts: the quad whole.
+// pixels as the whole quad gives there.
 void QuadBatch::split(const QueuedQuad& q, const std::vector<Rect>& parts, std::vector<QueuedQuad>& into)
 {
     if (parts.empty() || states_.size() + parts.size() >= 0xFFF0) {

@@ -72,7 +72,6 @@ private:
     Rect outerPixels(const Rect& bounds) const;
     Rect innerPixels(const Rect& box) const;
     void split(const QueuedQuad& q, const std::vector<Rect>& parts, std::vector<QueuedQuad>& into);
-    bool splitOpaqueMiddle(const QueuedQuad& q, const std::vector<Rect>& parts, std::vector<QueuedQuad>& into);
     Rect shownPart(const Rect& bounds) const; // empty when nothing shows
     Rect area_;
     Vec2 perUnit_{1, 1};
