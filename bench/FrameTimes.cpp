@@ -37,6 +37,7 @@ void drawFrame(engine::backends::GlRenderer& renderer)
 
 void FrameTimes::frame(plum::Harness& game, const std::string& playing, const std::function<void()>& input)
 {
+    renderer_.resetStats();
     auto start = Clock::now();
     input();
     if (playing == kPaintMove) {
@@ -47,8 +48,12 @@ void FrameTimes::frame(plum::Harness& game, const std::string& playing, const st
     double work = millisecondsSince(start);
     drawFrame(renderer_);
     if (!playing.empty()) {
-        byName[playing].work.push_back(work);
-        byName[playing].whole.push_back(millisecondsSince(start));
+        auto& s = byName[playing];
+        s.work.push_back(work);
+        s.whole.push_back(millisecondsSince(start));
+        s.quads.push_back(double(renderer_.stats().quads));
+        s.pixels.push_back(renderer_.stats().pixels);
+        s.cleared.push_back(renderer_.stats().cleared);
     }
 }
 

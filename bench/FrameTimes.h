@@ -24,9 +24,10 @@ public:
     double floor(int frames);
 
     struct Samples {
-        std::vector<double> work;  // touches and step
-        std::vector<double> whole; // and the drawing
-        std::vector<double> input; // the paint move alone, waited for on the device
+        std::vector<double> work;                   // touches and step
+        std::vector<double> whole;                  // and the drawing
+        std::vector<double> input;                  // the paint move alone, waited for on the device
+        std::vector<double> quads, pixels, cleared; // sent to the device in the frame, the touches' too
     };
     std::map<std::string, Samples> byName;
 

@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,20 +57,29 @@ bool timeTheStory(bench::BenchTable& table, double& floor)
     double after = times.floor(300);
     floor = (before + after) / 2;
     table.note(fmt::format("floor: {:.3f} ms before the story, {:.3f} ms after; their mean is used", before, after));
-    std::string slowest = "slowest whole frame while played, in floors:";
+    std::string slowest = "slowest whole frame while played, in floors (and which frame of the play it was):";
     // The cake draws its canvases at once while painting: its frames may cost more.
     auto painting = [](const std::string& scene) { return scene == "Phase5_cakeDecoration"; };
     for (const auto& scene : bench::storyScenes()) {
         auto& s = times.byName[scene.name];
         table.inFloors("frame's game work, " + scene.name, bench::median(s.work), floor,
                        painting(scene.name) ? 1 : 0.1);
-        slowest += fmt::format(" {} {:.2f};", scene.name, bench::slowest(s.whole) / floor);
+        auto at = std::max_element(s.whole.begin(), s.whole.end()) - s.whole.begin();
+        slowest += fmt::format(" {} {:.2f} (frame {} of {});", scene.name, bench::slowest(s.whole) / floor, at + 1,
+                               s.whole.size());
     }
     for (const auto& scene : bench::storyScenes())
         table.inFloors("whole frame drawn, " + scene.name, bench::median(times.byName[scene.name].whole), floor,
                        painting(scene.name) ? 3.5 : 3);
     table.inFloors(bench::kPaintMove, bench::median(times.byName[bench::kPaintMove].input), floor, 5);
     table.note(slowest);
+    std::string sent = "sent to the device per frame while played, medians of quads / megapixels drawn / cleared:";
+    for (const auto& scene : bench::storyScenes()) {
+        auto& s = times.byName[scene.name];
+        sent += fmt::format(" {} {:.0f} / {:.2f} / {:.2f};", scene.name, bench::median(s.quads),
+                            bench::median(s.pixels) / 1e6, bench::median(s.cleared) / 1e6);
+    }
+    table.note(sent);
     for (const auto& scene : bench::storyScenes()) {
         auto& b = bench::FirstBuilds::builds()[scene.name];
         table.inFloors("first build, " + scene.name, b.ms, floor, 40);

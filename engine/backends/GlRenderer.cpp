@@ -123,9 +123,14 @@ void GlRenderer::syncBatch()
 
 void GlRenderer::flush()
 {
-    if (batch_.empty())
+    if (batch_.empty()) {
+        clearNow();
         return;
+    }
     stats_.skipped += static_cast<long>(batch_.cull());
+    if (batch_.coversTarget())
+        target().clear.reset();
+    clearNow();
     const auto& quads = batch_.quads();
     vertices_.clear();
     for (const QueuedQuad& q : quads)
@@ -155,6 +160,12 @@ void GlRenderer::drawRun(const QuadRun& run)
         ++stats_.drawCalls;
         stats_.quads += static_cast<long>(count);
     }
+    const Viewport& v = target().viewport;
+    double perUnit = double(v.pixelsWide) / v.design.width * v.pixelsHigh / v.design.height;
+    for (size_t i = run.first; i < run.first + run.count; ++i) {
+        const Rect& b = batch_.quads()[i].bounds;
+        stats_.pixels += double(b.width) * b.height * perUnit;
+    }
 }
 
 // The software driver keeps the storage of every picture and target that a batch of drawing
@@ -182,7 +193,8 @@ void GlRenderer::bindTarget()
     float sy = 2 / v.design.height;
     if (ok())
         program_.setProjection(2 / v.design.width, v.flipped ? -sy : sy, -1, v.flipped ? 1 : -1);
-    batch_.setArea({0, 0, v.design.width, v.design.height});
+    batch_.setArea({0, 0, v.design.width, v.design.height},
+                   {float(v.pixelsWide) / v.design.width, float(v.pixelsHigh) / v.design.height});
     syncBatch();
 }
 
@@ -219,13 +231,22 @@ void GlRenderer::endTarget()
 void GlRenderer::clear(Color4F colour)
 {
     flush();
-    if (!target().valid)
+    if (target().valid)
+        target().clear = colour;
+}
+
+void GlRenderer::clearNow()
+{
+    auto& pending = target().clear;
+    if (!pending)
         return;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    glClearColor(pending->r, pending->g, pending->b, pending->a);
     glClear(GL_COLOR_BUFFER_BIT);
+    pending.reset();
     state_.forget();
+    stats_.cleared += double(target().viewport.pixelsWide) * target().viewport.pixelsHigh;
 }
 
 std::optional<Image> GlRenderer::readTarget(const Texture& texture)

@@ -45,8 +45,10 @@ public:
 
     struct Stats {
         long drawCalls = 0;
-        long quads = 0;   // drawn
-        long skipped = 0; // off the target, clipped away, or hidden under an opaque picture
+        long quads = 0;     // drawn
+        long skipped = 0;   // off the target, clipped away, or hidden under an opaque picture
+        double pixels = 0;  // of the targets, under the drawn quads' boxes within their clips
+        double cleared = 0; // of the targets, cleared
     };
     const Stats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
@@ -59,11 +61,15 @@ private:
         Viewport viewport;
         bool valid = true; // false: a target that could not be made swallows its drawing
         std::vector<Rect> clips;
+        // A clear asked for and not made yet: the next drawing makes it, unless what it draws
+        // sets every pixel anyway.
+        std::optional<Color4F> clear;
     };
     Target& target() { return targets_.back(); }
     void bindTarget();
     void bindFramebuffer(unsigned framebuffer);
     void syncBatch();
+    void clearNow();
     void drawRun(const QuadRun& run);
     Image readPixels(unsigned framebuffer, int width, int height, bool flip);
 

@@ -15,7 +15,7 @@ namespace {
 struct Coverage {
     bool opaque = false;
     Rect box;
-    Rect opaqueRows;
+    Rect opaqueBox;
 };
 Coverage coverageOf(const Image& image);
 
@@ -89,7 +89,7 @@ const Texture& Texture::settled() const
         image_.rgba = std::move(decoding->image->rgba);
         opaque_ = decoding->coverage.opaque;
         visibleBox_ = decoding->coverage.box;
-        opaqueRows_ = decoding->coverage.opaqueRows;
+        opaqueBox_ = decoding->coverage.opaqueBox;
     } else {
         traceMissing(name_);
         logError("picture cannot be read: " + name_);
@@ -170,27 +170,39 @@ bool allOpaque(const Image& image)
     return true;
 }
 
-bool rowOpaque(const uint8_t* row, int width)
+// The largest box of pixels of full alpha within rows [y0, y1] (from the top), as a box from
+// the lower-left corner; empty when there is none. Row by row, each column's run of opaque
+// pixels ending there is a bar, and the largest rectangle under the bars is found with a
+// stack of rising bars: linear in the pixels.
+Rect largestOpaqueBox(const Image& image, int y0, int y1)
 {
-    uint32_t all = kAlpha;
-    for (int x = 0; x < width; ++x)
-        all &= word(row + x * 4);
-    return all == kAlpha;
-}
-
-// The longest run of rows in [y0, y1] (from the top) whose every pixel has full alpha, as a
-// box from the lower-left corner; empty when there is none.
-Rect longestOpaqueRows(const Image& image, int y0, int y1)
-{
-    int bestFirst = 0, bestCount = 0;
-    for (int y = y0, count = 0; y <= y1; ++y) {
-        count = rowOpaque(image.pixel(0, y), image.width) ? count + 1 : 0;
-        if (count > bestCount)
-            bestCount = count, bestFirst = y - count + 1;
+    int w = image.width;
+    std::vector<int> run(static_cast<size_t>(w) + 1, 0); // run[w] stays 0: it empties the stack
+    std::vector<int> rising;
+    rising.reserve(run.size());
+    long best = 0;
+    int bestX = 0, bestTop = 0, bestWidth = 0, bestHeight = 0;
+    for (int y = y0; y <= y1; ++y) {
+        const uint8_t* row = image.pixel(0, y);
+        for (int x = 0; x < w; ++x)
+            run[x] = (word(row + x * 4) & kAlpha) == kAlpha ? run[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= w; ++x) {
+            while (!rising.empty() && run[rising.back()] >= run[x]) {
+                int height = run[rising.back()];
+                rising.pop_back();
+                int left = rising.empty() ? 0 : rising.back() + 1;
+                if (long(height) * (x - left) > best) {
+                    best = long(height) * (x - left);
+                    bestX = left, bestWidth = x - left, bestHeight = height, bestTop = y - height + 1;
+                }
+            }
+            rising.push_back(x);
+        }
     }
-    if (bestCount == 0)
+    if (best == 0)
         return {};
-    return {0, float(image.height - bestFirst - bestCount), float(image.width), float(bestCount)};
+    return {float(bestX), float(image.height - bestTop - bestHeight), float(bestWidth), float(bestHeight)};
 }
 
 // The first pixel of [from, to) in the row that is not clear, or `to`.
@@ -233,8 +245,8 @@ Coverage coverageOf(const Image& image)
         x1 = std::max(x1, lastVisible(row(y), x1 + 1, w));
     }
     // rows count from the top in memory, from the bottom in the box
-    Rect opaqueRows = x0 == 0 && x1 == w - 1 ? longestOpaqueRows(image, y0, y1) : Rect{};
-    return {false, {float(x0), float(h - 1 - y1), float(x1 - x0 + 1), float(y1 - y0 + 1)}, opaqueRows};
+    return {
+        false, {float(x0), float(h - 1 - y1), float(x1 - x0 + 1), float(y1 - y0 + 1)}, largestOpaqueBox(image, y0, y1)};
 }
 
 } // namespace
@@ -244,7 +256,7 @@ void Texture::measure()
     Coverage coverage = coverageOf(image_);
     opaque_ = coverage.opaque;
     visibleBox_ = coverage.box;
-    opaqueRows_ = coverage.opaqueRows;
+    opaqueBox_ = coverage.opaqueBox;
 }
 
 } // namespace engine

@@ -59,9 +59,9 @@ public:
     bool opaque() const { return settled().opaque_; }
     // The pixels that are not clear, in texture pixels counted from the lower-left corner.
     Rect visibleBox() const { return settled().visibleBox_; }
-    // The longest band of whole rows of full alpha, in texture pixels from the lower-left
+    // The largest box whose every pixel has full alpha, in texture pixels from the lower-left
     // corner (empty when none): what the picture hides of what lies under it.
-    Rect opaqueRows() const { return settled().opaqueRows_; }
+    Rect opaqueBox() const { return settled().opaqueBox_; }
 
     // For a device-only picture: the box (texture pixels from the lower-left corner) outside
     // which every pixel is clear; drawing it then covers only that box.
@@ -91,7 +91,7 @@ private:
     mutable bool opaque_ = false;
     bool deviceOnly_ = false;
     mutable Rect visibleBox_;
-    mutable Rect opaqueRows_;
+    mutable Rect opaqueBox_;
     unsigned revision_ = 1;
 };
 

@@ -88,6 +88,38 @@ TEST(Texture, FindsWhatAPixelByPixelLookFindsInScatteredPictures)
     }
 }
 
+// The largest box of opaque pixels: as large as the largest that trying every box finds, and
+// every pixel in it opaque.
+TEST(Texture, FindsTheLargestBoxOfOpaquePixels)
+{
+    std::mt19937 random(15);
+    for (int n = 0; n < 200; ++n) {
+        int w = 1 + int(random() % 16), h = 1 + int(random() % 16);
+        Image image = picture(w, h, {}, 255);
+        for (int dots = int(random() % 8); dots > 0; --dots)
+            std::fill_n(image.pixel(int(random() % w), int(random() % h)), 4, uint8_t(random() % 2 * 200));
+        auto opaqueAt = [&](int x, int y) { return image.pixel(x, y)[3] == 255; }; // y from the top
+        // seeThrough[y][x]: the pixels not opaque above and left of (x, y)
+        std::vector<std::vector<int>> seeThrough(h + 1, std::vector<int>(w + 1, 0));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                seeThrough[y + 1][x + 1] =
+                    seeThrough[y][x + 1] + seeThrough[y + 1][x] - seeThrough[y][x] + (opaqueAt(x, y) ? 0 : 1);
+        int largest = 0;
+        for (int y0 = 0; y0 < h; ++y0)
+            for (int x0 = 0; x0 < w; ++x0)
+                for (int y1 = y0 + 1; y1 <= h; ++y1)
+                    for (int x1 = x0 + 1; x1 <= w; ++x1)
+                        if (seeThrough[y1][x1] - seeThrough[y0][x1] - seeThrough[y1][x0] + seeThrough[y0][x0] == 0)
+                            largest = std::max(largest, (x1 - x0) * (y1 - y0));
+        Rect box = make<Texture>("dotted", image)->opaqueBox();
+        EXPECT_EQ(int(box.width * box.height), largest) << n;
+        for (int y = int(box.minY()); y < int(box.maxY()); ++y)
+            for (int x = int(box.minX()); x < int(box.maxX()); ++x)
+                ASSERT_TRUE(opaqueAt(x, h - 1 - y)) << n << ": " << x << ", " << y;
+    }
+}
+
 // Every colour byte under every alpha, written straight to a file, comes back as
 // (c * a + 127) / 255.
 TEST(PngCodec, PremultipliesEveryColourUnderEveryAlphaByRounding)
