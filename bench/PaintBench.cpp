@@ -111,24 +111,43 @@ void report(benchmark::State& state, const AreaCounter& counter, long drawCalls)
     state.counters["quads per move"] = double(counter.quads) / moves;
 }
 
+// Everything drawn between its making and `letGo` is counted on its way to the device.
+class CountedBrush {
+public:
+    CountedBrush(plum::Harness& game, Renderer& device)
+        : counter(device), gl(dynamic_cast<backends::GlRenderer*>(&device)), game_(game), device_(device),
+          drawCalls_(gl ? gl->stats().drawCalls : 0)
+    {
+        Renderer::setDevice(&counter);
+    }
+    void letGo(benchmark::State& state, float x, float y)
+    {
+        Renderer::setDevice(&device_);
+        game_.up(x, y);
+        report(state, counter, gl ? gl->stats().drawCalls - drawCalls_ : 0);
+    }
+    AreaCounter counter;
+    backends::GlRenderer* gl;
+
+private:
+    plum::Harness& game_;
+    Renderer& device_;
+    long drawCalls_;
+};
+
 void BrushMoveOf200Units(benchmark::State& state)
 {
     plum::Harness game;
     Renderer* device = gripTheBrush(game, state);
     if (!device)
         return;
-    AreaCounter counter(*device);
-    auto* gl = dynamic_cast<backends::GlRenderer*>(device);
-    long drawCalls = gl ? gl->stats().drawCalls : 0;
-    Renderer::setDevice(&counter);
+    CountedBrush brush(game, *device);
     float x = 100;
     for (auto _ : state) {
         x = x < 200 ? 300 : 100; // 200 units along a row over the cake
         game.move(x, 620);
     }
-    Renderer::setDevice(device);
-    game.up(x, 620);
-    report(state, counter, gl ? gl->stats().drawCalls - drawCalls : 0);
+    brush.letGo(state, x, 620);
 }
 
 // The story's painting: the brush swept to and fro over the cake, 20 units a frame, with the
@@ -139,23 +158,18 @@ void BrushSweepOf20Units(benchmark::State& state)
     Renderer* device = gripTheBrush(game, state);
     if (!device)
         return;
-    AreaCounter counter(*device);
-    auto* gl = dynamic_cast<backends::GlRenderer*>(device);
-    long drawCalls = gl ? gl->stats().drawCalls : 0;
-    Renderer::setDevice(&counter);
+    CountedBrush brush(game, *device);
     float x = 90, step = 20;
     for (auto _ : state) {
         if (x + step > 350 || x + step < 90)
             step = -step;
         x += step;
         game.move(x, 514);
-        if (gl)
-            gl->finish(); // what the move drew counts as its own
+        if (brush.gl)
+            brush.gl->finish(); // what the move drew counts as its own
         game.frame();
     }
-    Renderer::setDevice(device);
-    game.up(x, 514);
-    report(state, counter, gl ? gl->stats().drawCalls - drawCalls : 0);
+    brush.letGo(state, x, 514);
 }
 
 } // namespace

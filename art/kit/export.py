@@ -58,7 +58,7 @@ def unfiltered(data):
     tight without them, and an unfiltered row is copied straight out of the inflated bytes.
     """
     head, idat, others = b"", b"", []
-    for kind, body in _chunks(data):
+    for kind, body in chunks(data):
         if kind == b"IHDR":
             head = body
         elif kind == b"IDAT":
@@ -76,7 +76,8 @@ def unfiltered(data):
     return out + _chunk(b"IDAT", packed) + _chunk(b"IEND", b"")
 
 
-def _chunks(data):
+def chunks(data):
+    """(kind, body) of each chunk of a PNG, in order."""
     at = 8
     while at < len(data):
         length = struct.unpack(">I", data[at : at + 4])[0]

@@ -43,18 +43,10 @@ def _render(svg):
     return done.stdout
 
 
-def _chunks(data):
-    at = 8
-    while at < len(data):
-        length = struct.unpack(">I", data[at : at + 4])[0]
-        yield data[at + 4 : at + 8], data[at + 8 : at + 8 + length]
-        at += 12 + length
-
-
 def alpha_box(data):
     """(x0, y0, x1, y1) of the pixels that are not clear in an RGBA PNG, or None."""
     head = idat = b""
-    for kind, body in _chunks(data):
+    for kind, body in export.chunks(data):
         if kind == b"IHDR":
             head = body
         elif kind == b"IDAT":
