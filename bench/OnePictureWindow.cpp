@@ -1,13 +1,11 @@
 // The driver's own price of a first picture: the empty window, and then what any program pays
 // to show one picture through OpenGL ES 2: the game's shader compiled and linked, one
 // 768x1024 picture uploaded and drawn once over the whole window. Nothing else of the game.
-#include <SDL.h>
-#include <SDL_opengles2.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
+#include "YardstickWindow.h"
 #include "engine/backends/GlProgram.h"
 
 namespace {
@@ -59,27 +57,9 @@ void drawOnePicture()
 
 int main(int, char**)
 {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "one_picture_window: %s\n", SDL_GetError());
+    auto w = bench::openYardstickWindow("one_picture_window", kWide, kHigh);
+    if (!w.context)
         return 1;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window = SDL_CreateWindow("one picture", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWide, kHigh,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        std::fprintf(stderr, "one_picture_window: %s\n", SDL_GetError());
-        return 1;
-    }
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     drawOnePicture();
-    SDL_GL_SwapWindow(window); // the first present: where the launch is counted to
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
+    return bench::presentAndClose(w);
 }
