@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 
@@ -69,6 +70,27 @@ double FrameTimes::floor(int frames)
         renderer_.beginFrame(768, 1024);
         scene->visit(renderer_, engine::Affine::identity(), 1);
         renderer_.finish();
+        if (i >= 3)
+            times.push_back(millisecondsSince(start));
+    }
+    return median(times);
+}
+
+// 355 x 262 pixels: the brush's stroke canvas on a 768 x 1024 screen.
+double FrameTimes::twoCanvasPasses(int frames)
+{
+    auto stroke = engine::RenderTexture::create(355, 262), keeper = engine::RenderTexture::create(768, 1024);
+    auto square = engine::Sprite::createWithTexture(solid(10, 10, {200, 80, 120, 255}));
+    square->setPosition(100, 100);
+    std::vector<double> times;
+    for (int i = 0; i < frames + 3; ++i) { // the first ones make the canvases on the device
+        auto start = Clock::now();
+        stroke->begin();
+        stroke->drawNode(*square);
+        stroke->end();
+        keeper->begin();
+        keeper->drawNode(*square);
+        keeper->end();
         if (i >= 3)
             times.push_back(millisecondsSince(start));
     }

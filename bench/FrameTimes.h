@@ -22,6 +22,10 @@ public:
     // Milliseconds of one frame of the floor: a clear and one blended full-screen picture,
     // the median of `frames`.
     double floor(int frames);
+    // Milliseconds of the driver's price of the cake's move without its painting: one small
+    // square drawn into a stroke-sized canvas, then one into a screen-sized canvas, each
+    // canvas opened and closed as a move does; the median of `frames`.
+    double twoCanvasPasses(int frames);
 
     struct Samples {
         std::vector<double> work;                   // touches and step

@@ -72,6 +72,10 @@ bool timeTheStory(bench::BenchTable& table, double& floor)
         table.inFloors("whole frame drawn, " + scene.name, bench::median(times.byName[scene.name].whole), floor,
                        painting(scene.name) ? 3.5 : 3);
     table.inFloors(bench::kPaintMove, bench::median(times.byName[bench::kPaintMove].input), floor, 5);
+    double passes = times.twoCanvasPasses(300);
+    table.note(fmt::format("the driver's price of a paint move's two canvases: a 10-unit square drawn into a "
+                           "stroke-sized canvas, then one into a screen-sized canvas, takes {:.3f} ms ({:.2f} floors)",
+                           passes, passes / floor));
     table.note(slowest);
     std::string sent = "sent to the device per frame while played, medians of quads / megapixels drawn / cleared:";
     for (const auto& scene : bench::storyScenes()) {
