@@ -82,15 +82,16 @@ double FrameTimes::twoCanvasPasses(int frames)
     auto stroke = engine::RenderTexture::create(355, 262), keeper = engine::RenderTexture::create(768, 1024);
     auto square = engine::Sprite::createWithTexture(solid(10, 10, {200, 80, 120, 255}));
     square->setPosition(100, 100);
+    auto drawInto = [&](engine::RenderTexture& canvas) {
+        canvas.begin();
+        canvas.drawNode(*square);
+        canvas.end();
+    };
     std::vector<double> times;
     for (int i = 0; i < frames + 3; ++i) { // the first ones make the canvases on the device
         auto start = Clock::now();
-        stroke->begin();
-        stroke->drawNode(*square);
-        stroke->end();
-        keeper->begin();
-        keeper->drawNode(*square);
-        keeper->end();
+        drawInto(*stroke);
+        drawInto(*keeper);
         if (i >= 3)
             times.push_back(millisecondsSince(start));
     }
