@@ -135,8 +135,15 @@ void MixerAudioDevice::stopEffect(unsigned id)
 
 void MixerAudioDevice::pauseEffect(unsigned id)
 {
-    if (int voice = voiceOf(id); voice >= 0)
-        mixer().Pause(voice);
+    int voice = voiceOf(id);
+    if (voice < 0)
+        return;
+    // The mixer marks a paused voice with SDL's millisecond count at the pause, and a mark of
+    // 0 means not paused: in the first millisecond after SDL starts (and each time the 32-bit
+    // count comes round, every 49.7 days) a pause would leave the voice sounding.
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
+    mixer().Pause(voice);
 }
 
 void MixerAudioDevice::resumeEffect(unsigned id)
