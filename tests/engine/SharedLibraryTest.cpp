@@ -2,6 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "engine/backends/MixerAudioDevice.h"
 #include "engine/backends/SharedLibrary.h"
 #include "engine/backends/TtfRasterizer.h"
@@ -16,6 +20,24 @@ bool loaded(const char* file)
     if (handle)
         dlclose(handle); // only the reference RTLD_NOLOAD took
     return handle != nullptr;
+}
+
+// What a fresh process has loaded: any other test of this program may have opened a sound
+// device or drawn a text before. Exits 0 when all holds, else names what does not.
+[[noreturn]] void loadOnFirstUse()
+{
+    std::string wrong;
+    auto expect = [&](bool holds, const char* what) { wrong += holds ? "" : std::string(what) + "; "; };
+    expect(!loaded("libSDL2_mixer-2.0.so.0"), "the sound library loaded at the start");
+    expect(!loaded("libSDL2_ttf-2.0.so.0"), "the font library loaded at the start");
+    auto device = MixerAudioDevice::open();
+    expect(loaded("libSDL2_mixer-2.0.so.0"), "no sound library once a device opened");
+    expect(!loaded("libSDL2_ttf-2.0.so.0"), "the font library loaded with the sound device");
+    backends::TtfRasterizer::render(std::string(PLUM_FONT_DIR) + "/Quicksand-Bold.ttf", 20, "Plum", 0,
+                                    TextAlignment::Left);
+    expect(loaded("libSDL2_ttf-2.0.so.0"), "no font library once a text was drawn");
+    std::fputs(wrong.c_str(), stderr);
+    std::_Exit(wrong.empty() ? 0 : 1);
 }
 
 } // namespace
@@ -44,12 +66,6 @@ TEST(SharedLibrary, SaysWhatIsMissing)
 // picture; the game reaches them only when a sound device opens and the first text is drawn.
 TEST(SharedLibrary, TheSoundAndFontLibrariesLoadOnlyWhenFirstUsed)
 {
-    ASSERT_FALSE(loaded("libSDL2_mixer-2.0.so.0"));
-    ASSERT_FALSE(loaded("libSDL2_ttf-2.0.so.0"));
-    auto device = MixerAudioDevice::open();
-    EXPECT_TRUE(loaded("libSDL2_mixer-2.0.so.0"));
-    EXPECT_FALSE(loaded("libSDL2_ttf-2.0.so.0"));
-    backends::TtfRasterizer::render(std::string(PLUM_FONT_DIR) + "/Quicksand-Bold.ttf", 20, "Plum", 0,
-                                    TextAlignment::Left);
-    EXPECT_TRUE(loaded("libSDL2_ttf-2.0.so.0"));
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // the child starts the program afresh
+    EXPECT_EXIT(loadOnFirstUse(), testing::ExitedWithCode(0), "");
 }
