@@ -140,7 +140,7 @@ TEST_F(PictureMemory, AFadeFreesThePicturesTheIncomingSceneDoesNotShowOnceItHide
     EXPECT_EQ(at(after, 200, 200), kBlack4);
     popup->setScale(1); // shown now: decoded again
     EXPECT_EQ(at(frame(*swap), 300, 300), at(before, 200, 200));
-    swap->toOutgoing(); // should the scene come back, its picture shows as before
+    swap->toOutgoing(); // should the scene come back, its picture shows again, unchanged
     EXPECT_EQ(at(frame(*swap), 200, 200), at(before, 200, 200));
 }
 
@@ -207,7 +207,7 @@ TEST_F(PictureMemory, APictureDrawnJustAfterAStrokeLeavesTheDeviceWhenItGoes)
     paintOverATable(16); // the driver's own first costs (its compiled shaders) come here
     double heapBefore = heapMegabytes();
     paintOverATable(1024);
-    EXPECT_LT(heapMegabytes() - heapBefore, 1.0) << "the table's storage stayed on the device";
+    EXPECT_LT(heapMegabytes() - heapBefore, 1.0) << "the table's storage stays on the device";
     Image after = frame(*root);
     EXPECT_EQ(at(after, 384, 700), at(before, 384, 700));
     EXPECT_EQ(at(after, 100, 100), (Color4B{255, 0, 0, 255})) << "the strokes stay";

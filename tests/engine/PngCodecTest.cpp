@@ -113,8 +113,8 @@ TEST(PngCodec, AFullDiskFailsTheSaveAndKeepsTheEarlierPicture)
 
 namespace {
 
-// Straight RGBA8 through SDL2_image, premultiplied as (c * a + 127) / 255: how the game read
-// its pictures before its own reader, and so what every screen was drawn from.
+// Straight RGBA8 through SDL2_image, premultiplied as (c * a + 127) / 255: the reference that
+// the game's own reader matches pixel for pixel.
 std::optional<Image> decodedThroughSdlImage(const std::string& bytes)
 {
     SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);

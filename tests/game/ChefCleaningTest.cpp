@@ -68,7 +68,7 @@ TEST_F(ChefCleaning, AnIconIsPickableAgain024SecondsAfterItsRelease)
     p.game.up(kNapkin.x, kNapkin.y);
 }
 
-// A second finger on another icon used to leave the first tool out for good.
+// A second finger on another icon takes nothing, and the first tool goes back at a finger's end.
 TEST_F(ChefCleaning, ASecondFingerCannotTakeAnotherToolOrTheBoard)
 {
     auto& s = chef();
@@ -113,7 +113,7 @@ TEST_F(ChefCleaning, StrokeSquaresStartCentredAndEndOffCentre)
     EXPECT_EQ(s.sewing->sewingStage, 3) << "a stroke needs its own start";
 }
 
-// The needle used to reopen a pop-up that was closing, which read a fifth stitch.
+// While a button's pop-up closes, the needle opens no other one, so no fifth stitch is read.
 TEST_F(ChefCleaning, TheNeedleMeetsNoMarkerWhileAButtonCloses)
 {
     auto& s = chef();
@@ -148,7 +148,7 @@ TEST_F(ChefCleaning, TheCloseAreaLeavesTheButtonUnsewnAndBlocksToolsForASecond)
     EXPECT_EQ(s.brokenButtons[0]->getTag(), 0);
 }
 
-// Thumbnails scrolled out of the list used to swallow taps on the board's thumb.
+// Thumbnails scrolled out of the list let taps through to the board's thumb.
 TEST_F(ChefCleaning, ACapThumbnailOutOfTheBandLetsTapsThrough)
 {
     auto& s = chef();
@@ -160,7 +160,8 @@ TEST_F(ChefCleaning, ACapThumbnailOutOfTheBandLetsTapsThrough)
     EXPECT_EQ(s.caps.wornCap, 0);
 }
 
-// Picking a tool while a cap flew used to leave the flying copy and the old cap on his head.
+// A cap that lands takes the others away, also when a tool was picked while it flew: neither
+// the flying copy nor the old cap stays on his head.
 TEST_F(ChefCleaning, ACapLandingAlwaysTakesTheOthersAway)
 {
     auto& s = chef();
@@ -201,8 +202,8 @@ TEST_F(ChefCleaning, TheBoardTicksFinishedTasksInItsOwnRows)
     EXPECT_EQ(s.board.ticks[3]->getScale(), 0);
 }
 
-// A finished tool used to finish its task again at its first move: it flew home under the
-// finger, its burst and praise came again, and the spray silenced every effect.
+// A finished tool picked again is only dragged: its first move does not finish its task again
+// (no flight home under the finger, no second burst and praise, no spray silencing every effect).
 TEST_F(ChefCleaning, ADoneToolPickedAgainIsDraggedAndClearsNothingMore)
 {
     auto& s = chef();
@@ -249,7 +250,7 @@ TEST_F(ChefCleaning, ADoneToolPickedAgainIsDraggedAndClearsNothingMore)
     EXPECT_EQ(s.spoon.creamsDumped, 3);
 }
 
-// The spray's new mist used to wait, stopped, for the end of the first squeeze.
+// The spray's new mist puffs at once, without waiting for the end of the first squeeze.
 TEST_F(ChefCleaning, ANewSprayMistPuffsAtOnce)
 {
     auto& s = chef();

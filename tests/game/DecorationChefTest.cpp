@@ -81,8 +81,8 @@ TEST(DecorationChef, ATouchDuringTheLongIdleStopsTheCakeChefButNotThePizzaChef)
     EXPECT_EQ(tracksPlaying(*pizza.level->chef.chefSkeleton), before);
 }
 
-// A touch end while the chef was busy used to leave the idle chain stopped, as the intro's
-// talk stops it, until the intro's end.
+// A touch end while the chef is busy starts the idle chain again 0.45 s later, also when the
+// intro's talk has stopped the chain, without waiting for the intro's end.
 TEST(DecorationChef, ATouchEndWhileTheCakeChefIsBusyStartsTheIdleChainAgain)
 {
     Visit<plum::Phase5_cakeDecoration> cake(plum::Place::Level5);

@@ -84,7 +84,7 @@ TEST_F(Kitchen, ASecondFingerCannotTakeAnotherToolOrTheBoard)
     EXPECT_TRUE(k.napkinInHand->getNumberOfRunningActions() > 0) << "the napkin flies home";
 }
 
-// Fingers on both ends of one gap used to count it twice.
+// A gap held by a finger at each end is joined, and counted, once.
 TEST_F(Kitchen, AGapHeldAtBothEndsIsJoinedOnce)
 {
     auto& k = kitchen();
@@ -118,7 +118,7 @@ TEST_F(Kitchen, AnEndOfAClosedGapStartsNothing)
     EXPECT_EQ(k.wire.wireJoined, 1);
 }
 
-// Every shock loop is stopped: a second finger's loop no longer loses the first one's id.
+// Each finger's shock loop is stopped by its own id, a second finger's as well as the first's.
 TEST_F(Kitchen, ShockLoopsAreStoppedBeforeAnotherStarts)
 {
     openWire();
@@ -131,7 +131,7 @@ TEST_F(Kitchen, ShockLoopsAreStoppedBeforeAnotherStarts)
     EXPECT_EQ(p.count("stop", "shock.mp3"), 2);
 }
 
-// The gas loop of the lit burners used to play on in the next scene.
+// The gas loop of the lit burners stops with the kitchen, not playing on in the next scene.
 TEST_F(Kitchen, TheGasLoopEndsWithTheKitchen)
 {
     p.tap(kStove.x, kStove.y);
@@ -144,7 +144,7 @@ TEST_F(Kitchen, TheGasLoopEndsWithTheKitchen)
     EXPECT_EQ(p.count("stop", "Gas stove sound.mp3"), 1);
 }
 
-// A quick close used to leave the growing pop-up on the screen.
+// A quick close takes the pop-up away while it still grows.
 TEST_F(Kitchen, AQuickCloseLeavesNoPopUp)
 {
     auto& k = kitchen();
@@ -158,8 +158,8 @@ TEST_F(Kitchen, AQuickCloseLeavesNoPopUp)
     EXPECT_EQ(k.board.popupDim->getScale(), 0);
 }
 
-// The stoves slide 0.1 s longer than the panel: a tool picked in that tenth used to send
-// them back out after the put-away.
+// The stoves slide 0.1 s longer than the panel: a tool picked in that tenth leaves them put
+// away, not sent back out.
 TEST_F(Kitchen, APickAtTheEndOfTheSlidePutsTheStovesAway)
 {
     auto& k = kitchen();

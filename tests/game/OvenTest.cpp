@@ -85,7 +85,7 @@ TEST_F(Oven, AnExtinguisherHeldStillKeepsSteppingEveryFifthOfASecond)
     EXPECT_EQ(o.fire.fireSteps, 4);
 }
 
-// The extinguisher's hiss used to go on in the next scene when a second finger took an arrow.
+// The extinguisher's hiss ends with the oven, also when a second finger took an arrow.
 // Both fingers stay down through the fade: no touch end puts the tool down, the oven's end must
 // stop the hiss.
 TEST_F(Oven, TheExtinguisherLoopEndsWithTheOven)
@@ -101,8 +101,8 @@ TEST_F(Oven, TheExtinguisherLoopEndsWithTheOven)
     EXPECT_EQ(p.count("stop", "Fire Extinguisher spray.mp3"), 1);
 }
 
-// A second finger on an icon or the notice thumb used to take it up and leave the drag tool in
-// hand out for good. With each drag tool held, all are refused; any finger's end puts it down.
+// A second finger on an icon or the notice thumb takes nothing up while a drag tool is in
+// hand. With each drag tool held, all are refused; any finger's end puts it down.
 TEST_F(Oven, ASecondFingerCannotTakeAnotherToolOrTheBoard)
 {
     auto& o = oven();
@@ -126,8 +126,8 @@ TEST_F(Oven, ASecondFingerCannotTakeAnotherToolOrTheBoard)
     EXPECT_EQ(p.count("stop", "Fire Extinguisher spray.mp3"), 1) << "the hiss ends with the release";
 }
 
-// The buttons slide 0.1 s longer than the panel: the other panel tool picked then used to
-// leave both sets out.
+// The buttons slide 0.1 s longer than the panel: the other panel tool picked then leaves one
+// set out, not both.
 TEST_F(Oven, APanelPickAtTheEndOfASlideLeavesOneSetOut)
 {
     auto& o = oven();

@@ -70,8 +70,8 @@ TEST(SkeletonSprite, FollowFlagsAndAMissingBone)
     EXPECT_FALSE(GxSkeletonSprite::create("not-a-picture.png", r.chef));
 }
 
-// A null file name used to be reported with the message in place of the source file and
-// with no line.
+// A null file name is reported as a missing bone is: the message, then the source file, the
+// function and the line.
 TEST(SkeletonSprite, ANullFileNameIsReportedAsAMissingBoneIs)
 {
     Rig r;

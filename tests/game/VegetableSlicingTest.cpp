@@ -67,7 +67,7 @@ TEST(VegetableSlicing, TheTutorialTomatoWaitsForASwipeThenTheCountdownStarts)
     EXPECT_EQ(a.missingAssets(), 0);
 }
 
-// A plain touch used to skip two of its six lines, and the tutorial slice seven of its nine.
+// A plain touch writes all six of its debug lines, and the tutorial slice all nine of its own.
 TEST(VegetableSlicing, TouchesAndTheTutorialSliceWriteEveryDebugLine)
 {
     Arcade a;
