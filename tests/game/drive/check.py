@@ -48,6 +48,7 @@ ENDS = {
             ("effect", "WELL DONE .mp3"),
         ),
     ),
+    "fruit-won-then-next": End("Phase2_fruitsColllection", "phase3"),
     "kitchen-to-the-end": End(
         "phase3",
         "Phase4_fruitCuttiing",
@@ -67,6 +68,9 @@ ENDS = {
             ("effect", "AW THAT'S A BOMB .mp3"),
             ("effect", "AW LEVEL FAILED .mp3"),
         ),
+    ),
+    "vegetables-won-then-next": End(
+        "Phase4_fruitCuttiing", "Phase5_cakeDecoration", (("log", "level Complated"),)
     ),
     "cake-to-the-end": End("Phase5_cakeDecoration", "Phase5_cakeDecoration"),
     "oven-to-the-end": End("phase7", "Phase9_PizzaMaker"),
