@@ -129,8 +129,8 @@ void Phase4_fruitCuttiing::onTouchesEnded(Touch* touch, Event*)
 {
     touchPoint = toLayer(touch);
     isSwiping = false;
-    Vec2 at = touch->getLocation();
-    log("Vec2(POSX*%2.0f,POSY*%2.0f)", at.x, at.y);
+    // The point in the layer's space: while a bomb shakes the kitchen it is not the screen's.
+    log("Vec2(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
 }
 
 bool Phase4_fruitCuttiing::swipedThrough(Vec2 centre) const

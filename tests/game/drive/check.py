@@ -39,6 +39,16 @@ ENDS = {
         (("effect", "HEY YOU ALL CLEAN NOW .mp3"),),
     ),
     "fruit-to-the-end": End("Phase2_fruitsColllection", "Phase2_fruitsColllection"),
+    "fruit-lost-and-replayed": End(
+        "Phase2_fruitsColllection",
+        "LevelScreen",
+        (
+            ("effect", "bomb blast.mp3"),
+            ("effect", "AW LEVEL FAILED .mp3"),
+            ("effect", "WELL DONE .mp3"),
+        ),
+    ),
+    "fruit-won-then-next": End("Phase2_fruitsColllection", "phase3"),
     "kitchen-to-the-end": End(
         "phase3",
         "Phase4_fruitCuttiing",
@@ -48,6 +58,19 @@ ENDS = {
         "Phase4_fruitCuttiing",
         "Phase4_fruitCuttiing",
         (("log", "level Complated"), ("effect", "LEVEL COMPLETED  .mp3")),
+    ),
+    "vegetables-lost-and-replayed": End(
+        "Phase4_fruitCuttiing",
+        "LevelScreen",
+        (
+            ("log", "level Failed"),
+            ("log", "level Complated"),
+            ("effect", "AW THAT'S A BOMB .mp3"),
+            ("effect", "AW LEVEL FAILED .mp3"),
+        ),
+    ),
+    "vegetables-won-then-next": End(
+        "Phase4_fruitCuttiing", "Phase5_cakeDecoration", (("log", "level Complated"),)
     ),
     "cake-to-the-end": End("Phase5_cakeDecoration", "Phase5_cakeDecoration"),
     "oven-to-the-end": End("phase7", "Phase9_PizzaMaker"),
