@@ -26,7 +26,7 @@ void KitchenWipes::rubSound(const char* file)
 
 void KitchenWipes::SoundTowel(float) { toolSoundLock = 0; }
 
-// The spray's tap sounds twice: once with every pick, once for itself.
+// The spray's tap is played here, once: the pick plays the tap of the other tools.
 void KitchenWipes::take(int tool)
 {
     if (tool == 1) {

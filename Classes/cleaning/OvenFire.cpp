@@ -48,9 +48,10 @@ void OvenFire::move()
         return;
     s.unschedule(shrinkKey());
     fire_particle_remove(0);
-    if (s.selectedTool == 5)
-        s.schedule(
-            shrinkKey(), [this](float dt) { fire_particle_remove(dt); }, 0.2f, 1000, 0.8f);
+    // Also when that step put the fire out: the timer then shrinks the dead fire on, with
+    // its log line, until the scale reaches 0 or the extinguisher is taken up and let go.
+    s.schedule(
+        shrinkKey(), [this](float dt) { fire_particle_remove(dt); }, 0.2f, 1000, 0.8f);
     ToolKit::park(s.hintMarkers[6]);
 }
 

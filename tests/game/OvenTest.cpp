@@ -68,6 +68,25 @@ TEST_F(Oven, TheFireGoesOutOnThe82ndStep)
     p.game.up(kOnFire.x, kOnFire.y);
 }
 
+// The move that puts the fire out restarts the step timer as every move on the fire does: the
+// dead fire shrinks on, a step and a log line every 0.2 s from 0.8 s on, and the release of
+// that touch, with no tool in hand, leaves the timer running.
+TEST_F(Oven, AFirePutOutByAMoveShrinksOnUnderItsTimer)
+{
+    auto& o = oven();
+    putOutFire();
+    ASSERT_TRUE(o.taskDone[5]);
+    EXPECT_EQ(o.fire.fireSteps, 82);
+    p.wait(0.75);
+    EXPECT_EQ(o.fire.fireSteps, 82);
+    p.wait(0.1);
+    EXPECT_EQ(o.fire.fireSteps, 83);
+    EXPECT_NEAR(o.fireParticle->getScale(), 0.29f, 0.0005f);
+    EXPECT_EQ(p.count("log", "0.290000"), 1);
+    p.wait(0.2);
+    EXPECT_EQ(o.fire.fireSteps, 84);
+}
+
 TEST_F(Oven, AnExtinguisherHeldStillKeepsSteppingEveryFifthOfASecond)
 {
     auto& o = oven();

@@ -74,6 +74,12 @@ ENDS = {
     ),
     "cake-to-the-end": End("Phase5_cakeDecoration", "Phase5_cakeDecoration"),
     "oven-to-the-end": End("phase7", "Phase9_PizzaMaker"),
+    "kitchen-every-choice": End(
+        "phase3",
+        "LevelScreen",
+        (("effect", "AW EVERYTHING IS VERY CLEAN AND TIDY.mp3"),),
+    ),
+    "oven-every-choice": End("phase7", "Phase5_cakeDecoration"),
     "pizza-to-the-end": End("Phase9_PizzaMaker", "Phase9_PizzaMaker"),
     "dressup-to-the-end": End(
         "phase10",
