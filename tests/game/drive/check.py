@@ -59,7 +59,7 @@ ENDS = {
     ),
     "chef-cleaning-choices": End(
         "Phase1_chefCleaning",
-        "LevelScreen",
+        "MainScreen",
         (("effect", "HEY YOU ALL CLEAN NOW .mp3"),),
     ),
     "dressup-menu": End("phase10", "LevelScreen"),
