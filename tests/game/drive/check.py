@@ -62,7 +62,7 @@ ENDS = {
         "MainScreen",
         (("effect", "HEY YOU ALL CLEAN NOW .mp3"),),
     ),
-    "dressup-menu": End("phase10", "LevelScreen"),
+    "dressup-menu": End("phase10", "Phase9_PizzaMaker"),
 }
 
 PNG = b"\x89PNG\r\n\x1a\n"
