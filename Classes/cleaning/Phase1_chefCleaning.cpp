@@ -23,6 +23,7 @@ const PhaseSetup kSetup{
     .particleLayers = 3,
     .backArrow = std::nullopt,
     .nextArrow = engine::Vec2{704, 900},
+    .initLog = "Phase 1",
 };
 
 const BoardSetup kBoard{
@@ -59,12 +60,11 @@ bool Phase1_chefCleaning::init()
     if (!beginFrame(kSetup))
         return false;
     useCleaning(kCleaning, &voice.toolSoundId);
-    engine::log("Phase 1");
     writeRunningView();
     addSettingPanel();
     addParticleLayers();
-    schedule(&Phase1_chefCleaning::Random_effect, 1.0f);
-    schedule(&Phase1_chefCleaning::Final_chekc, 0.1f);
+    schedule(&Phase1_chefCleaning::Random_effect, 1.0f, kRepeatForever, 1.0f);
+    schedule(&Phase1_chefCleaning::Final_chekc, 0.1f, kRepeatForever, 0.1f);
     voice.attach(this, [this] { return sewing->sewingOpen == 1; });
     voice.idleEvery(3.0f);
     scheduleStory();

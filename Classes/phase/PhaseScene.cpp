@@ -21,6 +21,8 @@ bool PhaseScene::beginFrame(const PhaseSetup& setup)
     keys->onKeyReleased = [this](int code, Event* event) { onKeyReleased(code, event); };
     Director::instance().events().addListener(keys, this);
     GoogleAnalytics::sendScreen(std::string("plumbakery_") + setup.className);
+    if (setup.initLog)
+        engine::log("%s", setup.initLog);
     scheduleOnce(&PhaseScene::setkeyPadOn, 1.5f);
     demoClass::ZUQPromotion_ShowHomeScreenPopup(false);
     return true;

@@ -32,6 +32,7 @@ struct PhaseSetup {
     const char* overBackground = nullptr; // a second picture laid over the background
     bool raised = false;                  // the whole layer moved up by I5_Height
     float panelDrop = 0;                  // the settings panel lowered by this much
+    const char* initLog = nullptr;        // a debug line written just after the screen name
 };
 
 class PhaseScene : public engine::Layer {

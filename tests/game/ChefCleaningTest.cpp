@@ -284,3 +284,47 @@ TEST_F(ChefCleaning, TouchesWriteTheirDebugLines)
     scoopAll(p);
     EXPECT_EQ(test::missingFromLog(p, {"hi", "1", "hi", "2", "hi", "3"}), "");
 }
+
+namespace {
+// Times of the "idle" queued on the head's track 1 at or after `from`.
+std::vector<double> idlesFrom(const Player& p, double from)
+{
+    std::vector<double> times;
+    for (const auto& e : p.named("animation", "idle"))
+        if (e.track == 1 && e.t >= from - 1e-6)
+            times.push_back(e.t);
+    return times;
+}
+} // namespace
+
+// The scene's own debug line comes right after its screen name, before the home pop-up is
+// switched off; the first idle comes 3 s after the scene opens, not at its first frame.
+TEST_F(ChefCleaning, OpensWithItsLineAfterItsScreenNameAndIdlesAfterAWholeInterval)
+{
+    auto screen = std::find_if(p.events.begin(), p.events.end(), [](const engine::TraceEvent& e) {
+        return e.kind == "java" && e.name == "sendScreen" &&
+               e.args == std::vector<std::string>{"plumbakery_Phase1_chefCleaning"};
+    });
+    ASSERT_NE(screen, p.events.end());
+    auto next = std::find_if(screen + 1, p.events.end(),
+                             [](const engine::TraceEvent& e) { return e.kind == "log" || e.kind == "java"; });
+    ASSERT_NE(next, p.events.end());
+    EXPECT_EQ(next->kind + " " + next->name, "log Phase 1");
+    std::vector<double> idles = idlesFrom(p, screen->t);
+    ASSERT_FALSE(idles.empty());
+    EXPECT_NEAR(idles.front() - screen->t, 3.0, 0.02);
+}
+
+// A cleared napkin spot and the lift that follows start the idle anew: it comes 2 s after
+// the lift, not at the next frame after the clear or the lift.
+TEST_F(ChefCleaning, AfterAWipeTheIdleComesTwoSecondsLater)
+{
+    double start = p.game.time();
+    drag(kNapkin, test::rub(napkinFinger(0), 130));
+    ASSERT_EQ(chef().wipes.napkinCleared, 1);
+    double lifted = p.game.time();
+    p.wait(2.2);
+    std::vector<double> idles = idlesFrom(p, start);
+    ASSERT_FALSE(idles.empty());
+    EXPECT_NEAR(idles.front() - lifted, 2.0, 0.02);
+}

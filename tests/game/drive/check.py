@@ -86,6 +86,12 @@ ENDS = {
         "phase10",
         (("log", "Image Captured Successfully"), ("java", "SaveImageAndroidJNI")),
     ),
+    "chef-cleaning-choices": End(
+        "Phase1_chefCleaning",
+        "MainScreen",
+        (("effect", "HEY YOU ALL CLEAN NOW .mp3"),),
+    ),
+    "dressup-menu": End("phase10", "Phase9_PizzaMaker"),
 }
 
 PNG = b"\x89PNG\r\n\x1a\n"
