@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "../FullDisk.h"
+#include "../Temporaries.h"
 #include "DressUpPlay.h"
 #include "engine/backends/PngCodec.h"
 #include "engine/render/Image.h"
@@ -285,7 +286,7 @@ TEST(DressUp, AFailedSaveSharesNothingAndKeepsTheEarlierPicture)
     EXPECT_EQ(r.p.count("log", "Image Captured Successfully"), 0);
     EXPECT_EQ(r.p.count("java", "SaveImageAndroidJNI"), 0);
     EXPECT_EQ(bytesOf(saved), "earlier picture");
-    EXPECT_FALSE(std::filesystem::exists(saved + ".tmp"));
+    EXPECT_EQ(test::temporariesOf(saved), 0);
     EXPECT_TRUE(r.room->finale->finalMenu->isVisible()) << "the final buttons come back";
     EXPECT_FALSE(r.room->particleLayers[0]->isVisible());
     r.p.wait(0.6);

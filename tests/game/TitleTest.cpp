@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "../FullDisk.h"
+#include "../Temporaries.h"
 #include "Play.h"
 #include "engine/backends/PngCodec.h"
 #include "engine/core/Files.h"
@@ -48,8 +52,9 @@ TEST(Title, ShareSavesTheTitleWithoutItsButtonsAndHandsItOn)
     EXPECT_FALSE(play[1] > 150 && play[0] < 150 && play[2] < 120) << int(play[0]) << "," << int(play[1]);
 }
 
-// A disk that is full, or has room for part of the picture: the save fails, the failure is
-// logged, nothing is announced or shared, and the earlier picture stays whole.
+// A disk that is full, or has room for part of the picture, or no picture backend: the save
+// fails, the failure is logged with its own reason, nothing is announced or shared, and the
+// earlier picture stays whole.
 TEST(Title, AFailedSaveIsNotSharedAndKeepsTheEarlierPicture)
 {
     Player p;
@@ -57,21 +62,40 @@ TEST(Title, AFailedSaveIsNotSharedAndKeepsTheEarlierPicture)
     p.tap(kShare[0], kShare[1]);
     std::string earlier = bytesOf(savedPicture());
     ASSERT_FALSE(earlier.empty());
-    for (rlim_t room : {rlim_t(0), rlim_t(4000)}) {
-        SCOPED_TRACE(room);
+    std::string line = "Image_Save.png could not be written in \"" + engine::Files::instance().writablePath() + "\": ";
+    struct Case {
+        rlim_t room; // bytes the disk takes
+        bool backend;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, true, "File too large"}, {4000, true, "File too large"}, {RLIM_INFINITY, false, "Operation not supported"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
         p.wait(2.5);
         p.events.clear();
+        // Without a backend the save fails before any call to the system, with errno stale.
+        auto backend = std::exchange(engine::ImageCodec::instance().savePng, nullptr);
+        if (c.backend)
+            engine::ImageCodec::instance().savePng = backend;
         {
-            test::FullDisk disk(room);
-            ASSERT_TRUE(disk.ok());
+            std::optional<test::FullDisk> disk;
+            if (c.room != RLIM_INFINITY) {
+                EXPECT_TRUE(disk.emplace(c.room).ok());
+            }
+            errno = EDOM;
             p.tap(kShare[0], kShare[1]);
         }
-        EXPECT_EQ(p.countStarting("log", "Image_Save.png could not be written"), 1);
+        engine::ImageCodec::instance().savePng = backend;
+        std::string said;
+        for (auto& e : p.named("log", ""))
+            said += e.name + "\n";
+        EXPECT_EQ(p.count("log", line + c.why), 1) << said;
         EXPECT_FALSE(p.saw("log", "Image Captured Successfully"));
         EXPECT_FALSE(p.saw("java", "SaveImageAndroidJNI"));
         EXPECT_FALSE(p.saw("java", "adshow"));
         EXPECT_EQ(bytesOf(savedPicture()), earlier);
-        EXPECT_FALSE(std::filesystem::exists(savedPicture() + ".tmp"));
+        EXPECT_EQ(test::temporariesOf(savedPicture()), 0);
     }
 }
 
