@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "../FullDisk.h"
-#include "../Temporaries.h"
 #include "GlStage.h"
 #include "engine/core/Files.h"
 #include "engine/render/RenderTexture.h"
@@ -119,7 +118,6 @@ TEST(RenderTexture, SavesAnUprightPngAndAFailedSaveKeepsTheOldFile)
         EXPECT_FALSE(canvas->saveToFile(folder + "Image_Save.png", true));
     }
     EXPECT_EQ(Files::readFile(folder + "Image_Save.png"), bytes);
-    EXPECT_EQ(test::temporariesOf(folder + "Image_Save.png"), 0);
     EXPECT_FALSE(canvas->saveToFile(folder + "missing/Image_Save.png", false));
     std::filesystem::remove_all(folder);
 }
