@@ -108,7 +108,7 @@ std::optional<pid_t> writerOf(const std::string& name, const std::string& prefix
 }
 
 // Another process with that id runs (one of another user's answers EPERM). Our own id in a
-// name is a run before ours that had it.
+// name is a run before ours that had it, or a write of ours, which holds its lock.
 bool running(pid_t pid) { return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM); }
 
 // Removed unless its writer still holds its lock (a copy of the game whose process ids are

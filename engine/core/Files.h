@@ -28,7 +28,7 @@ public:
     // Puts `bytes` in place of `path` so that a kill, a full disk or a failing device leaves
     // the old file or the new one, whole. The bytes go to a temporary file of this write's own
     // beside it, `path` + kTemporary + "<process id>-<number>", made new (never an existing
-    // file, nor through a link), locked while it is written: every write, the sync and the
+    // file, nor through a link) and locked until it is renamed: every write, the sync and the
     // close are checked, and only then is it renamed over `path` (a link there is replaced,
     // not followed). False when a step failed, with the system's reason in `why`; the
     // temporary file is then removed. Two writers of one path, in one process or two, never
