@@ -1,8 +1,6 @@
 #include "services/PictureCapture.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Files.h"
@@ -48,10 +46,11 @@ bool capturePicture(Node& layer, std::initializer_list<Node*> hidden)
     for (Node* node : shown)
         node->setVisible(true);
     // The canvas joins the name to the writable folder itself, once.
-    bool saved = canvas->saveToFile(kSavedPicture, false);
+    std::error_code why;
+    bool saved = canvas->saveToFile(kSavedPicture, false, why);
     if (!saved)
         logError(std::string(kSavedPicture) + " could not be written in \"" + Files::instance().writablePath() +
-                 "\": " + std::strerror(errno));
+                 "\": " + why.message());
     return saved;
 }
 
@@ -60,8 +59,7 @@ void clearUnfinishedPicture()
     const std::string& folder = Files::instance().writablePath();
     if (folder.empty())
         return;
-    std::error_code ignored;
-    std::filesystem::remove(folder + kSavedPicture + Files::kTemporary, ignored);
+    Files::clearTemporaries(folder + kSavedPicture);
 }
 
 } // namespace plum

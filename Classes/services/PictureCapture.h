@@ -13,7 +13,7 @@ inline constexpr const char* kSavedPicture = "Image_Save.png";
 // picture then stays whole.
 bool capturePicture(engine::Node& layer, std::initializer_list<engine::Node*> hidden);
 
-// Removes the temporary picture that a kill in the middle of a save left in the writable folder.
+// Removes the temporary pictures that saves cut short (by a kill) left in the writable folder.
 void clearUnfinishedPicture();
 
 } // namespace plum

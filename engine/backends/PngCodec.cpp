@@ -137,7 +137,8 @@ void PngCodec::install()
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     ImageCodec::instance().decode = &PngCodec::decode;
     ImageCodec::instance().wholeSize = &PngCodec::wholeSize;
-    ImageCodec::instance().savePng = &PngCodec::save;
+    ImageCodec::instance().savePng = [](const Image& image, const std::string& path, bool withAlpha,
+                                        std::error_code& why) { return save(image, path, withAlpha, why); };
     // Pictures under the mapping bound (most of a scene's) are freed into the allocator's
     // pools, which keep their pages: when a scene's pictures go, the pages go back too.
     ImageCodec::instance().giveBack = [] { malloc_trim(0); };
@@ -175,15 +176,22 @@ std::optional<std::pair<int, int>> PngCodec::wholeSize(const std::string& bytes)
     return std::pair{width, height};
 }
 
-bool PngCodec::save(const Image& image, const std::string& path, bool withAlpha)
+bool PngCodec::save(const Image& image, const std::string& path, bool withAlpha, std::error_code& why)
 {
+    why = std::make_error_code(std::errc::invalid_argument); // no picture, or one the encoder refuses
     if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4 || path.empty())
         return false;
     std::optional<std::string> encoded = encode(image, withAlpha);
     if (!encoded)
         return false;
     // The encoder's word is not enough: a full disk shows only in a write, the sync or the close.
-    return Files::replaceFile(path, *encoded);
+    return Files::replaceFile(path, *encoded, why);
+}
+
+bool PngCodec::save(const Image& image, const std::string& path, bool withAlpha)
+{
+    std::error_code ignored;
+    return save(image, path, withAlpha, ignored);
 }
 
 } // namespace engine::backends

@@ -18,9 +18,10 @@ public:
     // The size of a PNG whose chunks are all there with their checksums right, read without
     // decoding it; nothing for other bytes. Safe on any thread, as is decode().
     static std::optional<std::pair<int, int>> wholeSize(const std::string& bytes);
-    // Encodes in memory, then puts the file in place as Files::replaceFile does, so a full
-    // disk or a kill leaves an earlier file whole and no temporary one. Without alpha the
-    // colours are those shown over black.
+    // Encodes in memory, then puts the file in place with Files::replaceFile, so a full
+    // disk or a kill leaves an earlier file whole and no temporary one; `why` says why it
+    // failed. Without alpha the colours are those shown over black.
+    static bool save(const Image& image, const std::string& path, bool withAlpha, std::error_code& why);
     static bool save(const Image& image, const std::string& path, bool withAlpha);
 
     static constexpr int kMaxSide = 16384;

@@ -1,11 +1,16 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -25,37 +30,97 @@ struct FileHandle {
     bool close() { return ::close(std::exchange(fd, -1)) == 0; }
 };
 
-bool writeAll(int fd, const std::string& bytes)
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+// A write's making and locking of its temporary file, and a clear's look at one, are one step
+// each within this process: a clear never takes a file between the two.
+std::mutex& namingLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// A temporary file new to the folder, for this write alone, and locked; -1 with `why` when
+// none could be made.
+int createTemporary(const std::string& path, std::string& name, std::error_code& why)
+{
+    static std::atomic<unsigned> writes{0};
+    std::lock_guard hold(namingLock());
+    for (int tries = 0; tries < 100; ++tries) { // a name may be taken by a run with our id before
+        name = path + Files::kTemporary + std::to_string(::getpid()) + "-" + std::to_string(writes++);
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            // Where the file system keeps no locks, the process id in the name alone keeps
+            // the file from a clear; the write goes on.
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    why = lastError();
+    return -1;
+}
+
+std::error_code writeAll(int fd, const std::string& bytes)
 {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<size_t>(n);
+        if (n < 0)
+            return lastError();
+        if (n == 0)
+            return std::make_error_code(std::errc::no_space_on_device);
+        done += static_cast<size_t>(n); // a short write: the rest follows, or the next one says why
     }
-    return true;
+    return {};
 }
 
-// All of `bytes` in a new file, on the disk before it is closed.
-bool writeWhole(const std::string& file, const std::string& bytes)
-{
-    FileHandle out{::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-    return out.fd >= 0 && writeAll(out.fd, bytes) && ::fsync(out.fd) == 0 && out.close();
-}
-
-// The rename itself reaches the disk only with the folder.
+// The rename reaches the disk only with the folder. What that sync says is not the write's
+// outcome: the new file is whole in its place by then, and a folder left unsynced (a failing
+// device, or a file system that syncs no folders and answers EINVAL) can at worst bring the
+// old file back, whole, after a power cut, as a write cut short does.
 void syncFolder(const std::string& file)
 {
     std::string folder = std::filesystem::path(file).parent_path().string();
     FileHandle handle{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (handle.fd >= 0)
         ::fsync(handle.fd);
+}
+
+// The process id in a temporary file's name; nothing for a name this game does not make.
+std::optional<pid_t> writerOf(const std::string& name, const std::string& prefix)
+{
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return std::nullopt;
+    const char* end = name.data() + name.size();
+    pid_t pid = 0;
+    unsigned number = 0;
+    auto [dash, idError] = std::from_chars(name.data() + prefix.size(), end, pid);
+    if (idError != std::errc() || pid <= 0 || dash == end || *dash != '-')
+        return std::nullopt;
+    auto [rest, numberError] = std::from_chars(dash + 1, end, number);
+    if (numberError != std::errc() || rest != end)
+        return std::nullopt;
+    return pid;
+}
+
+// Another process with that id runs (one of another user's answers EPERM). Our own id in a
+// name is a run before ours that had it, or a write of ours, which holds its lock.
+bool running(pid_t pid) { return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM); }
+
+// Removed unless its writer still holds its lock (a copy of the game whose process ids are
+// not ours to see, or a write of this process).
+void removeIfUnlocked(const std::string& file)
+{
+    FileHandle handle{::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    if (handle.fd < 0)
+        return; // not ours to look into
+    if (::flock(handle.fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return;
+    ::unlink(file.c_str());
 }
 
 } // namespace
@@ -128,17 +193,46 @@ std::optional<std::string> Files::readFile(const std::string& path, size_t limit
     return data;
 }
 
-bool Files::replaceFile(const std::string& path, const std::string& bytes)
+bool Files::replaceFile(const std::string& path, const std::string& bytes, std::error_code& why)
 {
-    std::string temporary = path + kTemporary;
-    if (writeWhole(temporary, bytes) && ::rename(temporary.c_str(), path.c_str()) == 0) {
-        syncFolder(path);
-        return true;
+    why.clear();
+    std::string temporary;
+    FileHandle out{createTemporary(path, temporary, why)};
+    if (out.fd < 0)
+        return false;
+    // The lock lasts while any handle on the open file does: this one keeps it from the
+    // checked close to the rename.
+    FileHandle lock{::dup(out.fd)};
+    why = writeAll(out.fd, bytes);
+    if (!why && ::fsync(out.fd) != 0)
+        why = lastError();
+    if (!why && !out.close())
+        why = lastError();
+    if (!why && ::rename(temporary.c_str(), path.c_str()) != 0)
+        why = lastError();
+    if (why) {
+        ::unlink(temporary.c_str()); // if that fails too, the next launch clears it
+        return false;
     }
-    int saved = errno;
-    ::unlink(temporary.c_str());
-    errno = saved;
-    return false;
+    syncFolder(path);
+    return true;
+}
+
+void Files::clearTemporaries(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    fs::path file(path);
+    fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::string prefix = file.filename().string() + kTemporary;
+    std::lock_guard hold(namingLock());
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        std::optional<pid_t> writer = writerOf(name, prefix);
+        std::error_code typeError;
+        if (writer && !running(*writer) && it->symlink_status(typeError).type() == fs::file_type::regular)
+            removeIfUnlocked(it->path().string());
+    }
 }
 
 } // namespace engine

@@ -26,12 +26,19 @@ public:
     // device), file_too_large over the limit.
     static std::optional<std::string> readFile(const std::string& path, size_t limit, std::error_code& why);
     // Puts `bytes` in place of `path` so that a kill, a full disk or a failing device leaves
-    // the old file or the new one, whole: the bytes go to `path` + kTemporary, every write,
-    // the sync and the close are checked, and only then is it renamed over the old file and
-    // the folder synced. False (errno tells why) when a step failed; the temporary file is
-    // then removed.
-    static bool replaceFile(const std::string& path, const std::string& bytes);
-    static constexpr const char* kTemporary = ".tmp";
+    // the old file or the new one, whole. The bytes go to a temporary file of this write's own
+    // beside it, `path` + kTemporary + "<process id>-<number>", made new (never an existing
+    // file, nor through a link) and locked until it is renamed: every write, the sync and the
+    // close are checked, and only then is it renamed over `path` (a link there is replaced,
+    // not followed). False when a step failed, with the system's reason in `why`; the
+    // temporary file is then removed. Two writers of one path, in one process or two, never
+    // share a file: the last rename wins.
+    static bool replaceFile(const std::string& path, const std::string& bytes, std::error_code& why);
+    // Removes the temporary files of `path` that a write cut short left behind: those whose
+    // process is gone, or is this one, and whose lock nobody holds. A write still going on, in
+    // this copy of the game or another, keeps its file; any other name is left alone.
+    static void clearTemporaries(const std::string& path);
+    static constexpr const char* kTemporary = ".tmp-";
     // Sees the name of every asset asked for, read or looked for (tests list what the game
     // asks for); none by default.
     void setAskWatch(std::function<void(const std::string&)> watch) { askWatch_ = std::move(watch); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -27,8 +28,9 @@ struct ImageCodec {
     // such a picture is decoded on a worker thread (so `decode` must be safe on any thread).
     // Unset, or nothing for the bytes: they are decoded at once.
     std::function<std::optional<std::pair<int, int>>(const std::string& bytes)> wholeSize;
-    // Writes a PNG (with or without alpha); false when the file could not be written.
-    std::function<bool(const Image& image, const std::string& path, bool withAlpha)> savePng;
+    // Writes a PNG (with or without alpha); false when the file could not be written, and
+    // `why` says why.
+    std::function<bool(const Image& image, const std::string& path, bool withAlpha, std::error_code& why)> savePng;
     // Hands the memory freed so far back to the system; called after pictures go in bulk.
     std::function<void()> giveBack;
 

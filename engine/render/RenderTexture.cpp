@@ -142,17 +142,29 @@ Image RenderTexture::newImage()
     return Image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 0)};
 }
 
-bool RenderTexture::saveToFile(const std::string& path, bool withAlpha)
+bool RenderTexture::saveToFile(const std::string& path, bool withAlpha, std::error_code& why)
 {
-    auto& save = ImageCodec::instance().savePng;
-    if (!save || path.empty())
+    auto failed = [&why](std::errc reason) {
+        why = std::make_error_code(reason);
         return false;
+    };
+    auto& save = ImageCodec::instance().savePng;
+    if (!save)
+        return failed(std::errc::operation_not_supported); // no picture backend
+    if (path.empty())
+        return failed(std::errc::invalid_argument);
     if (path.front() == '/')
-        return save(newImage(), path, withAlpha);
+        return save(newImage(), path, withAlpha, why);
     const std::string& folder = Files::instance().writablePath();
     if (folder.empty())
-        return false; // never into the working folder
-    return save(newImage(), folder + path, withAlpha);
+        return failed(std::errc::no_such_file_or_directory); // never into the working folder
+    return save(newImage(), folder + path, withAlpha, why);
+}
+
+bool RenderTexture::saveToFile(const std::string& path, bool withAlpha)
+{
+    std::error_code ignored;
+    return saveToFile(path, withAlpha, ignored);
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 // box drawn into since it was last cleared, and its sprite draws only that box: a clear
 // canvas costs nothing on the screen.
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -39,7 +40,8 @@ public:
     Image newImage();
     // Writes a PNG, RGB only unless withAlpha; a relative path counts from the writable
     // folder (false when there is none). False when it could not be written (an earlier file
-    // is then left whole).
+    // is then left whole), and `why` says why.
+    bool saveToFile(const std::string& path, bool withAlpha, std::error_code& why);
     bool saveToFile(const std::string& path, bool withAlpha);
 
 private:

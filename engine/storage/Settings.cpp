@@ -1,9 +1,7 @@
 #include "engine/storage/Settings.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <utility>
@@ -53,8 +51,7 @@ void Settings::load()
     unreadable_ = false;
     if (file.empty())
         return;
-    std::error_code error;
-    std::filesystem::remove(file + Files::kTemporary, error); // what a write cut short left behind
+    Files::clearTemporaries(file); // what writes cut short left behind
     if (!exists(file))
         return;
     std::error_code why;
@@ -101,10 +98,11 @@ bool Settings::write()
         return false; // said when it was read
     // Text that is not UTF-8 is written with replacement characters rather than not at all.
     std::string text = values_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    if (Files::replaceFile(file, text))
+    std::error_code why;
+    if (Files::replaceFile(file, text, why))
         return true;
     if (!std::exchange(failureReported_, true))
-        logError("settings cannot be saved in \"" + Files::instance().writablePath() + "\" (" + std::strerror(errno) +
+        logError("settings cannot be saved in \"" + Files::instance().writablePath() + "\" (" + why.message() +
                  "); they are kept in memory");
     return false;
 }

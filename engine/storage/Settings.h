@@ -1,11 +1,12 @@
 #pragma once
 // The key-value settings store: one JSON object in the writable folder ("settings.json"),
-// read at first use and replaced whole on each flush. A write goes to a temporary file
-// beside it that is synced and renamed over the old one, so a kill at any moment leaves the
-// old file or the new one. A damaged file is kept aside as "settings.json.damaged" (then
-// "-2", "-3", ...) and the store starts empty; a file that cannot be read (a folder in its
-// place, no permission) is reported with its reason and left alone; a folder that cannot be
-// written is reported once. In both the game goes on with the settings in memory. Any thread
+// read at first use and replaced whole on each flush. A write goes to a temporary file of its
+// own beside it that is synced and renamed over the old one, so a kill at any moment leaves
+// the old file or the new one, and two copies of the game never write into one file. A
+// damaged file is kept aside as "settings.json.damaged" (then "-2", "-3", ...) and the store
+// starts empty; a file that cannot be read (a folder in its place, no permission) is reported
+// with its reason and left alone; a folder that cannot be written is reported once, with the
+// system's reason. In both the game goes on with the settings in memory. Any thread
 // may call it.
 #include <mutex>
 #include <string>

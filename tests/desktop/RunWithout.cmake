@@ -1,8 +1,7 @@
 # Runs the game where it cannot start and checks that it says why in one sentence and exits
-# with a failure. -DPROGRAM=... -DARGS=... -DENV=<VAR=value for the game> -DEXPECT=<part of
-# the sentence> -DALSO=<more of it> -DONCE=ON: it is printed once, on standard output and
-# error together.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY SDL_VIDEODRIVER=x11 ${ENV} ${PROGRAM} ${ARGS}
+# with a failure. -DPROGRAM=... -DARGS=... -DEXPECT=<part of the sentence> -DONCE=ON: it is
+# printed once, on standard output and error together.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY SDL_VIDEODRIVER=x11 ${PROGRAM} ${ARGS}
                 RESULT_VARIABLE status ERROR_VARIABLE said OUTPUT_VARIABLE printed)
 if(status EQUAL 0)
   message(FATAL_ERROR "the game started where it cannot: ${said}")
@@ -10,12 +9,6 @@ endif()
 string(FIND "${said}" "${EXPECT}" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "expected a sentence with '${EXPECT}', got: ${said}")
-endif()
-if(ALSO)
-  string(FIND "${said}" "${ALSO}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "expected '${ALSO}' too, got: ${said}")
-  endif()
 endif()
 if(ONCE)
   string(REGEX MATCHALL "${EXPECT}" seen "${said}${printed}")

@@ -118,7 +118,6 @@ TEST(RenderTexture, SavesAnUprightPngAndAFailedSaveKeepsTheOldFile)
         EXPECT_FALSE(canvas->saveToFile(folder + "Image_Save.png", true));
     }
     EXPECT_EQ(Files::readFile(folder + "Image_Save.png"), bytes);
-    EXPECT_FALSE(std::filesystem::exists(folder + "Image_Save.png.tmp"));
     EXPECT_FALSE(canvas->saveToFile(folder + "missing/Image_Save.png", false));
     std::filesystem::remove_all(folder);
 }

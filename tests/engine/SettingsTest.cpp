@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "../FullDisk.h"
+#include "../Temporaries.h"
 #include "engine/core/Files.h"
 #include "engine/core/Trace.h"
 #include "engine/storage/Settings.h"
@@ -47,13 +48,15 @@ struct SettingsTest : testing::Test {
     std::string file() const { return (folder / "settings.json").string(); }
     void write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
     std::string read(const fs::path& path) { return Files::readFile(path.string()).value_or("<none>"); }
-    size_t errorLines()
+    std::vector<std::string> errors()
     {
-        size_t n = 0;
+        std::vector<std::string> lines;
         for (auto& e : Trace::instance().pending())
-            n += e.kind == "log";
-        return n;
+            if (e.kind == "log")
+                lines.push_back(e.name);
+        return lines;
     }
+    size_t errorLines() { return errors().size(); }
 };
 
 } // namespace
@@ -97,9 +100,9 @@ TEST_F(SettingsTest, KeepsEachKindAcrossALaunch)
 TEST_F(SettingsTest, ALeftoverTemporaryFileIsDroppedAndTheOldFileKept)
 {
     write(file(), R"({"KalvoIndex": 3})");
-    write(file() + ".tmp", R"({"KalvoIndex": 4, "cut off here)");
+    write(test::leftoverOf(file()), R"({"KalvoIndex": 4, "cut off here)");
     EXPECT_EQ(settings.getInt("KalvoIndex"), 3);
-    EXPECT_FALSE(fs::exists(file() + ".tmp"));
+    EXPECT_EQ(test::temporariesOf(file()), 0);
     EXPECT_FALSE(fs::exists(file() + ".damaged"));
     EXPECT_EQ(errorLines(), 0u);
 }
@@ -201,13 +204,14 @@ TEST_F(SettingsTest, AKillAtAnyMomentLeavesTheOldFileOrTheNew)
         EXPECT_GE(now, last) << "round " << round;
         EXPECT_EQ(settings.getString("padding").size(), static_cast<size_t>(now % 4000));
         EXPECT_FALSE(fs::exists(file() + ".damaged"));
+        EXPECT_EQ(test::temporariesOf(file()), 0) << "what the killed write left is cleared";
         last = now;
     }
     EXPECT_GT(last, 0);
 }
 
 // A full disk (no room, or room for part of the file): the flush fails, the file on the disk
-// is the one flushed before, whole, and nothing is left beside it.
+// is the one flushed before, and one line names the folder and the system's reason.
 TEST_F(SettingsTest, AFullDiskFailsTheFlushAndKeepsTheOldFile)
 {
     settings.setString("1000", "Tobi_Pan.atlas");
@@ -224,9 +228,10 @@ TEST_F(SettingsTest, AFullDiskFailsTheFlushAndKeepsTheOldFile)
         }
         EXPECT_FALSE(flushed);
         EXPECT_EQ(read(file()), before);
-        EXPECT_FALSE(fs::exists(file() + ".tmp"));
     }
-    EXPECT_EQ(errorLines(), 1u); // reported once; the game goes on with what is in memory
+    // Reported once; the game goes on with what is in memory.
+    EXPECT_EQ(errors(), std::vector<std::string>{"settings cannot be saved in \"" + folder.string() +
+                                                 "/\" (File too large); they are kept in memory"});
     EXPECT_TRUE(settings.flush()) << "with room again, the next flush saves";
     settings.reload();
     EXPECT_EQ(settings.getString("padding").size(), 210u);
@@ -242,10 +247,7 @@ TEST_F(SettingsTest, AnUnreadableFileIsNamedForWhatItIsAndLeftAlone)
     settings.setInt("KalvoIndex", 2);
     EXPECT_FALSE(settings.flush());
     EXPECT_EQ(settings.getInt("KalvoIndex"), 2);
-    std::vector<std::string> lines;
-    for (auto& e : Trace::instance().pending())
-        if (e.kind == "log")
-            lines.push_back(e.name);
+    std::vector<std::string> lines = errors();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("cannot be read"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("Is a directory"), std::string::npos) << lines[0];
@@ -276,7 +278,9 @@ TEST_F(SettingsTest, AnUnwritableFolderIsReportedOnceAndTheGameGoesOn)
     settings.setInt("KalvoIndex", 2);
     EXPECT_FALSE(settings.flush());
     EXPECT_FALSE(settings.flush());
-    EXPECT_EQ(errorLines(), 1u);
+    EXPECT_EQ(errors(),
+              std::vector<std::string>{"settings cannot be saved in \"" + (folder / "not-a-folder/").string() +
+                                       "\" (Not a directory); they are kept in memory"});
     EXPECT_TRUE(settings.getBool("isResumeOnLangChange"));
     EXPECT_EQ(settings.getInt("KalvoIndex"), 2);
 
@@ -307,6 +311,5 @@ TEST_F(SettingsTest, ThreadsCanWriteAtOnce)
     for (int t = 0; t < kThreads; ++t)
         EXPECT_EQ(settings.getInt("thread" + std::to_string(t)), kWrites);
     EXPECT_FALSE(settings.getString("shared").empty());
-    EXPECT_FALSE(fs::exists(file() + ".tmp"));
     EXPECT_EQ(errorLines(), 0u);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../Temporaries.h"
 #include "engine/core/Files.h"
 #include "engine/storage/Settings.h"
 #include "services/Globals.h"
@@ -93,7 +94,7 @@ TEST(Launch, BackgroundSilencesAndForegroundRestoresBySwitch)
 }
 
 // A kill in the middle of a save leaves the temporary picture; the next launch removes it and
-// keeps the picture saved before.
+// keeps the picture saved before. One that another copy of the game is writing stays.
 TEST(Launch, ClearsTheTemporaryPictureOfASaveCutShort)
 {
     std::string data;
@@ -103,10 +104,13 @@ TEST(Launch, ClearsTheTemporaryPictureOfASaveCutShort)
     }
     std::filesystem::create_directories(data);
     std::ofstream(data + "/Image_Save.png") << "earlier picture";
-    std::ofstream(data + "/Image_Save.png.tmp") << "\x89PNG cut off";
+    std::ofstream(test::leftoverOf(data + "/Image_Save.png")) << "\x89PNG cut off";
+    std::string writing = data + "/Image_Save.png" + engine::Files::kTemporary + std::to_string(getppid()) + "-0";
+    std::ofstream(writing) << "\x89PNG still coming";
     {
         Player p({.dataDir = data});
-        EXPECT_FALSE(std::filesystem::exists(data + "/Image_Save.png.tmp"));
+        EXPECT_EQ(test::temporariesOf(data + "/Image_Save.png"), 1);
+        EXPECT_TRUE(std::filesystem::exists(writing));
         EXPECT_TRUE(std::filesystem::exists(data + "/Image_Save.png"));
     }
     std::filesystem::remove_all(data);

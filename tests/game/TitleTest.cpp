@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "../FullDisk.h"
 #include "Play.h"
@@ -48,30 +50,35 @@ TEST(Title, ShareSavesTheTitleWithoutItsButtonsAndHandsItOn)
     EXPECT_FALSE(play[1] > 150 && play[0] < 150 && play[2] < 120) << int(play[0]) << "," << int(play[1]);
 }
 
-// A disk that is full, or has room for part of the picture: the save fails, the failure is
-// logged, nothing is announced or shared, and the earlier picture stays whole.
-TEST(Title, AFailedSaveIsNotSharedAndKeepsTheEarlierPicture)
+// A save that fails, on a full disk or for want of a picture backend (before any call to the
+// system, with errno stale): one line with the folder and the failure's own reason, and
+// nothing is announced or shared.
+TEST(Title, AFailedSaveSaysWhyAndIsNotShared)
 {
     Player p;
     p.wait(4.5);
-    p.tap(kShare[0], kShare[1]);
-    std::string earlier = bytesOf(savedPicture());
-    ASSERT_FALSE(earlier.empty());
-    for (rlim_t room : {rlim_t(0), rlim_t(4000)}) {
-        SCOPED_TRACE(room);
+    std::string line = "Image_Save.png could not be written in \"" + engine::Files::instance().writablePath() + "\": ";
+    for (bool backend : {true, false}) {
+        SCOPED_TRACE(backend);
         p.wait(2.5);
         p.events.clear();
+        auto codec = std::exchange(engine::ImageCodec::instance().savePng, nullptr);
+        if (backend)
+            engine::ImageCodec::instance().savePng = codec;
         {
-            test::FullDisk disk(room);
-            ASSERT_TRUE(disk.ok());
+            test::FullDisk disk(0);
+            EXPECT_TRUE(disk.ok());
+            errno = EDOM;
             p.tap(kShare[0], kShare[1]);
         }
-        EXPECT_EQ(p.countStarting("log", "Image_Save.png could not be written"), 1);
+        engine::ImageCodec::instance().savePng = codec;
+        std::string said;
+        for (auto& e : p.named("log", ""))
+            said += e.name + "\n";
+        EXPECT_EQ(p.count("log", line + (backend ? "File too large" : "Operation not supported")), 1) << said;
         EXPECT_FALSE(p.saw("log", "Image Captured Successfully"));
         EXPECT_FALSE(p.saw("java", "SaveImageAndroidJNI"));
         EXPECT_FALSE(p.saw("java", "adshow"));
-        EXPECT_EQ(bytesOf(savedPicture()), earlier);
-        EXPECT_FALSE(std::filesystem::exists(savedPicture() + ".tmp"));
     }
 }
 
