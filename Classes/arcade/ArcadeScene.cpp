@@ -51,8 +51,7 @@ void ArcadeScene::starting123_GO(float)
     static const char* const kWords[] = {"3", "2", "1", "GO"};
     if (countdownStep >= 4) {
         beforeSpawning();
-        schedule(&ArcadeScene::fruitsDroppingEffect, values_.spawnInterval, engine::kRepeatForever,
-                 values_.spawnInterval);
+        schedule(&ArcadeScene::fruitsDroppingEffect, values_.spawnInterval);
         return;
     }
     countdownLabel->setString(kWords[countdownStep]);

@@ -50,7 +50,7 @@ bool Phase2_fruitsColllection::init()
     addCountdownLabel();
     addResultPopup();
     endFrame();
-    schedule(&Phase2_fruitsColllection::CharacterAnimation, 2.0f, kRepeatForever, 2.0f);
+    schedule(&Phase2_fruitsColllection::CharacterAnimation, 2.0f);
     return true;
 }
 

@@ -38,7 +38,7 @@ void CapList::CapScroll(Layer* scene)
         capThumbs[n] = item.get();
     }
     capList->schedule(
-        TimerKey("claimBand"), [this](float) { claimBand(); }, 0, kRepeatForever, 0);
+        TimerKey("claimBand"), [this](float) { claimBand(); }, 0);
 }
 
 void CapList::buildPanelAndCaps(Layer* scene, SkeletonNode* chef)

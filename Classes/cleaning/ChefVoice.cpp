@@ -34,12 +34,10 @@ void ChefVoice::once(void (ChefVoice::*timer)(float), float delay)
 
 void ChefVoice::queueFace(int track, const char* name, bool loop) { chef_->addAnimation(track, name, loop, 0); }
 
-// The first idle comes a whole interval after the timer starts, not at the next frame.
 void ChefVoice::idleEvery(float interval)
 {
     host_->schedule(
-        keyOf(&ChefVoice::idle_Expression), [this](float dt) { idle_Expression(dt); }, interval, kRepeatForever,
-        interval);
+        keyOf(&ChefVoice::idle_Expression), [this](float dt) { idle_Expression(dt); }, interval);
 }
 
 void ChefVoice::idleIn(float delay) { once(&ChefVoice::idle_Expression, delay); }

@@ -63,8 +63,8 @@ bool Phase1_chefCleaning::init()
     writeRunningView();
     addSettingPanel();
     addParticleLayers();
-    schedule(&Phase1_chefCleaning::Random_effect, 1.0f, kRepeatForever, 1.0f);
-    schedule(&Phase1_chefCleaning::Final_chekc, 0.1f, kRepeatForever, 0.1f);
+    schedule(&Phase1_chefCleaning::Random_effect, 1.0f);
+    schedule(&Phase1_chefCleaning::Final_chekc, 0.1f);
     voice.attach(this, [this] { return sewing->sewingOpen == 1; });
     voice.idleEvery(3.0f);
     scheduleStory();

@@ -13,13 +13,13 @@ Handle<ChefLife> ChefLife::create() { return make<ChefLife>(); }
 void ChefLife::start()
 {
     idleEvery(2.0f);
-    schedule(&ChefLife::Breath, 2.5f, kRepeatForever, 2.5f);
+    schedule(&ChefLife::Breath, 2.5f);
 }
 
 void ChefLife::queue(int track, const char* name) { chefSkeleton->addAnimation(track, name, false); }
 
 // A repeating timer asked for again only takes the new interval; its count goes on.
-void ChefLife::idleEvery(float seconds) { schedule(&ChefLife::idle_Expression, seconds, kRepeatForever, seconds); }
+void ChefLife::idleEvery(float seconds) { schedule(&ChefLife::idle_Expression, seconds); }
 
 void ChefLife::restartIdle()
 {
@@ -32,7 +32,7 @@ void ChefLife::touchBegan() { unschedule(&ChefLife::Dont_interect_Expreesion); }
 // A lips timer still pending keeps its time: a later touch end does not move it.
 void ChefLife::touchEnded()
 {
-    schedule(&ChefLife::Dont_interect_Expreesion, 6.0f, kRepeatForever, 6.0f);
+    schedule(&ChefLife::Dont_interect_Expreesion, 6.0f);
     scheduleOnce(&ChefLife::lipsink, 8.0f);
 }
 

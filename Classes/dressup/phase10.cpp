@@ -52,7 +52,7 @@ bool phase10::init()
     auto life = ChefLife::create();
     addChild(life);
     chef = life.get();
-    schedule(&phase10::Done, 0.1f, kRepeatForever, 0.1f);
+    schedule(&phase10::Done, 0.1f);
     chef->start();
     scheduleOnce(&phase10::Scroll_once, 0.5f);
     addParticleLayers();

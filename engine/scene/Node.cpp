@@ -223,6 +223,11 @@ void Node::scheduleOnce(const TimerKey& key, Scheduler::Callback fn, float delay
     scheduler().scheduleOnce(this, key, std::move(fn), delay, !running_ || paused_);
 }
 
+void Node::schedule(const TimerKey& key, Scheduler::Callback fn, float interval, unsigned repeat)
+{
+    schedule(key, std::move(fn), interval, repeat, interval);
+}
+
 void Node::schedule(const TimerKey& key, Scheduler::Callback fn, float interval, unsigned repeat, float delay)
 {
     scheduler().schedule(this, key, std::move(fn), interval, repeat, delay, !running_ || paused_);

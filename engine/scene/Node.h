@@ -111,8 +111,12 @@ public:
         scheduleOnce(
             TimerKey::of(method), [self, method](float dt) { (self->*method)(dt); }, delay);
     }
-    template <class T>
-    void schedule(void (T::*method)(float), float interval, unsigned repeat = kRepeatForever, float delay = 0)
+    // Without a delay, the first call comes one interval in, never at the next frame.
+    template <class T> void schedule(void (T::*method)(float), float interval, unsigned repeat = kRepeatForever)
+    {
+        schedule(method, interval, repeat, interval);
+    }
+    template <class T> void schedule(void (T::*method)(float), float interval, unsigned repeat, float delay)
     {
         T* self = static_cast<T*>(this);
         schedule(
@@ -121,6 +125,7 @@ public:
     template <class T> void unschedule(void (T::*method)(float)) { unschedule(TimerKey::of(method)); }
     template <class T> bool isScheduled(void (T::*method)(float)) const { return isScheduled(TimerKey::of(method)); }
     void scheduleOnce(const TimerKey& key, Scheduler::Callback fn, float delay);
+    void schedule(const TimerKey& key, Scheduler::Callback fn, float interval, unsigned repeat = kRepeatForever);
     void schedule(const TimerKey& key, Scheduler::Callback fn, float interval, unsigned repeat, float delay);
     void unschedule(const TimerKey& key);
     bool isScheduled(const TimerKey& key) const;

@@ -2,6 +2,8 @@
 
 #include "engine/actions/ActionManager.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 constexpr double kEpsilon = 1e-6; // a frame of 1/60 s summed in floating point lands a hair short
@@ -24,10 +26,13 @@ void Scheduler::schedule(const void* target, const TimerKey& key, Callback fn, f
                          float delay, bool paused)
 {
     if (Timer* pending = find(target, key)) {
+        bool firstWaitIsInterval = pending->nextAt == pending->interval;
         pending->interval = interval;
+        if (!pending->once && (pending->fired || firstWaitIsInterval))
+            pending->nextAt = std::max(pending->lastAt + interval, pending->elapsed);
         return;
     }
-    timers_.push_back({target, key, std::move(fn), interval, delay, 0, repeat, paused});
+    timers_.push_back({target, key, std::move(fn), interval, delay, 0, repeat, paused, repeat == 0});
 }
 
 void Scheduler::unschedule(const void* target, const TimerKey& key)
@@ -90,9 +95,13 @@ void Scheduler::resumeTarget(const void* target)
 void Scheduler::update(float dt)
 {
     updating_ = true;
+    // Timers asked for during this frame, from an action's callback or an update, start
+    // counting at the next frame: this frame's dt was spent before they existed.
+    auto lastTimer = timers_.empty() ? timers_.end() : std::prev(timers_.end());
+    bool anyTimer = !timers_.empty();
     actions_.update(dt);
 
-    // Entries added while this frame runs wait for the next frame.
+    // Updates added while this frame runs wait for the next frame.
     auto lastUpdate = updates_.empty() ? updates_.end() : std::prev(updates_.end());
     if (!updates_.empty())
         for (auto it = updates_.begin();; ++it) {
@@ -104,32 +113,36 @@ void Scheduler::update(float dt)
                 break;
         }
 
-    auto lastTimer = timers_.empty() ? timers_.end() : std::prev(timers_.end());
-    if (!timers_.empty())
+    if (anyTimer)
         for (auto it = timers_.begin();; ++it) {
-            Timer& t = *it;
-            if (!t.dead && !t.paused) {
-                t.elapsed += dt;
-                while (!t.dead && t.elapsed + kEpsilon >= t.nextAt) {
-                    bool last = t.remaining == 0;
-                    if (!last) {
-                        if (t.remaining != kRepeatForever)
-                            --t.remaining;
-                        t.nextAt += t.interval;
-                    }
-                    Callback fn = t.fn;
-                    fn(static_cast<float>(t.interval > 0 ? t.interval : dt));
-                    if (last)
-                        t.dead = true;
-                    if (t.interval <= 0)
-                        break; // an every-frame timer fires once a frame
-                }
-            }
+            if (!it->dead && !it->paused)
+                advance(*it, dt);
             if (it == lastTimer)
                 break;
         }
     updating_ = false;
     sweep();
+}
+
+void Scheduler::advance(Timer& t, float dt)
+{
+    t.elapsed += dt;
+    while (!t.dead && t.elapsed + kEpsilon >= t.nextAt) {
+        bool last = t.remaining == 0;
+        t.lastAt = t.nextAt;
+        t.fired = true;
+        if (!last) {
+            if (t.remaining != kRepeatForever)
+                --t.remaining;
+            t.nextAt += t.interval;
+        }
+        Callback fn = t.fn;
+        fn(static_cast<float>(t.interval > 0 ? t.interval : dt));
+        if (last)
+            t.dead = true;
+        if (t.interval <= 0)
+            break; // an every-frame timer fires once a frame
+    }
 }
 
 void Scheduler::sweep()

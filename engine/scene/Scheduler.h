@@ -3,10 +3,14 @@
 // member function, the function itself). The rules:
 //  - asking for a timer that is still pending only changes its interval: a pending one-shot
 //    keeps its first time, and one that asks for itself from inside its own call does not
-//    run again;
+//    run again; a pending repeat's time counted since its last call goes on against the new
+//    interval (an overdue one fires at the next frame), and a first delay other than one
+//    interval holds;
 //  - a timer fires `repeat` + 1 times: first after `delay`, then every `interval`;
 //  - time is carried over between firings, so long runs do not drift;
-//  - in a frame, actions run first, then per-frame updates, then timers.
+//  - in a frame, actions run first, then per-frame updates, then timers; a timer asked for
+//    during a frame starts counting at the next one, so its delay runs from the moment it
+//    was asked for.
 #include <array>
 #include <cstring>
 #include <functional>
@@ -73,7 +77,10 @@ private:
         double elapsed = 0;
         unsigned remaining; // firings left after the next one
         bool paused;
+        bool once;
         bool dead = false;
+        double lastAt = 0;  // when it last fired (its start, before the first call)
+        bool fired = false; // a first delay other than one interval holds until then
     };
     struct Update {
         const void* target;
@@ -83,6 +90,7 @@ private:
     };
     Timer* find(const void* target, const TimerKey& key);
     const Timer* find(const void* target, const TimerKey& key) const;
+    void advance(Timer& t, float dt);
     void sweep();
 
     ActionManager& actions_;

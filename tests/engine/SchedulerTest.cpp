@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Stage.h"
+#include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 
 using namespace engine;
@@ -64,15 +65,83 @@ TEST(Scheduler, RepeatCountsFiringsAfterTheFirstAndDoesNotDrift)
     EXPECT_NEAR(forever->calls.back() - forever->calls.front(), 18.0 * 50, 1.0 / 60);
 }
 
-TEST(Scheduler, AskingForAPendingRepeatOnlyChangesItsInterval)
+// When each timer fires, in seconds from the moment it was first asked for: straight away,
+// or from an action's callback half a second in (the frame's actions run before its timers).
+struct TimingCase {
+    const char* name;
+    bool fromAction;
+    std::function<void(Probe&)> ask;
+    double changeAfter; // seconds after the ask; negative: no change
+    std::function<void(Probe&)> change;
+    std::vector<double> calls; // within 3.6 s of the ask
+};
+
+void expectCalls(const TimingCase& c)
 {
     test::Stage stage;
     auto probe = addProbe(stage);
-    probe->schedule(&Probe::tick, 1.0f, kRepeatForever, 1.0f);
-    stage.wait(1.5);
-    probe->schedule(&Probe::tick, 0.5f, kRepeatForever, 10.0f);
-    stage.wait(1.0);
-    EXPECT_EQ(probe->calls.size(), 3u); // 1.0, then 2.0 under the old due time, then 2.5
+    double askedAt = 0;
+    auto ask = [&] {
+        askedAt = Director::instance().time();
+        c.ask(*probe);
+    };
+    if (c.fromAction)
+        probe->runAction(sequence({delayTime(0.5f), callFunc(ask)}));
+    else
+        ask();
+    double start = c.fromAction ? 0.5 : 0;
+    if (c.changeAfter >= 0) {
+        stage.wait(start + c.changeAfter);
+        c.change(*probe);
+        stage.wait(3.6 - c.changeAfter);
+    } else {
+        stage.wait(start + 3.6);
+    }
+    std::string got, want;
+    for (double t : probe->calls)
+        got += std::to_string(t - askedAt) + " ";
+    for (double t : c.calls)
+        want += std::to_string(t) + " ";
+    EXPECT_EQ(got, want) << c.name; // to a microsecond: a frame is 16667 of them
+}
+
+TEST(Scheduler, TimersFireWhenAskedAndFromTheMomentTheyWereAskedFor)
+{
+    const double frame = 1.0 / 60;
+    auto every = [](float interval) { return [=](Probe& p) { p.schedule(&Probe::tick, interval); }; };
+    auto everyAfter = [](float interval, float delay) {
+        return [=](Probe& p) { p.schedule(&Probe::tick, interval, kRepeatForever, delay); };
+    };
+    auto once = [](float delay) { return [=](Probe& p) { p.scheduleOnce(&Probe::tick, delay); }; };
+    const TimingCase cases[] = {
+        {"repeat without a delay: first call one interval in", false, every(1.0f), -1, {}, {1.0, 2.0, 3.0}},
+        {"repeat with a delay", false, everyAfter(1.0f, 0.25f), -1, {}, {0.25, 1.25, 2.25, 3.25}},
+        {"one-shot", false, once(0.5f), -1, {}, {0.5}},
+        {"one-shot from an action's callback", true, once(1.0f), -1, {}, {1.0}},
+        {"repeat from an action's callback", true, every(1.0f), -1, {}, {1.0, 2.0, 3.0}},
+        {"interval changed after a call: the count goes on", false, every(1.0f), 1.5, every(2.0f), {1.0, 3.0}},
+        {"interval changed before the first call", false, every(2.0f), 0.5, every(1.0f), {1.0, 2.0, 3.0}},
+        {"interval shrunk below the time counted: once, at the next frame",
+         false,
+         every(2.0f),
+         1.5,
+         every(1.0f),
+         {1.5 + frame, 2.5, 3.5}},
+        {"a first delay of its own holds", false, everyAfter(1.0f, 3.0f), 1.0, every(0.25f), {3.0, 3.25, 3.5}},
+        {"a pending one-shot keeps its time", false, once(1.0f), 0.5, once(0.2f), {1.0}},
+    };
+    for (const auto& c : cases)
+        expectCalls(c);
+}
+
+TEST(Scheduler, AnEveryFrameTimerFiresFromTheNextFrame)
+{
+    test::Stage stage;
+    auto probe = addProbe(stage);
+    probe->schedule(&Probe::tick, 0);
+    stage.wait(0.5);
+    ASSERT_EQ(probe->calls.size(), 30u);
+    EXPECT_NEAR(probe->calls[0], 1.0 / 60, 1e-9);
 }
 
 TEST(Scheduler, TimersEndWithTheirNode)
