@@ -10,6 +10,8 @@ away with it. The replay, NAME.trace beside NAME.txt, holds every answer of the 
 command (the command, the answer's time and scene, and for a shot the digest of its pixels),
 then a line for each event that came with the answer and for each node a `nodes` listed.
 Paths of this machine are written as <data>, <tmp>, <source> and <home>.
+A shot's digest holds for the drawing libraries of the system the game is built for (its
+software GL driver and font renderer, as installed by scripts/packages).
 
 Besides the replay, the run must reach its level's end: the level's phase-complete burst was
 heard while the level ran, the level's own closing events came, and the last answer shows the
