@@ -1,5 +1,6 @@
 #include "tools/DriveCommand.h"
 
+#include <optional>
 #include <sstream>
 
 namespace plum {
@@ -71,8 +72,10 @@ nlohmann::json runDriveCommand(Harness& game, const std::string& line)
         std::string file;
         if (!(in >> file))
             return error("shot takes a file");
-        if (!game.shot(file))
+        std::optional<std::string> digest = game.shot(file);
+        if (!digest)
             return error("could not save " + file);
+        answer["digest"] = *digest;
     } else {
         return error("unknown command: " + command);
     }

@@ -196,7 +196,12 @@ nlohmann::json Harness::nodes() const
     return list;
 }
 
-bool Harness::shot(const std::string& path) { return drawing_->device && drawing_->device->shot(path); }
+std::optional<std::string> Harness::shot(const std::string& path)
+{
+    if (!drawing_->device)
+        return std::nullopt;
+    return drawing_->device->shot(path);
+}
 
 nlohmann::json eventsToJson(const std::vector<TraceEvent>& events)
 {

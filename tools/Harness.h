@@ -3,6 +3,7 @@
 // tests play with. Touches are in screen design units, origin bottom-left.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,9 @@ public:
     std::string sceneName() const;
     std::vector<engine::TraceEvent> takeEvents();
     nlohmann::json nodes() const;
-    // Draws the screen and saves it as a 768 x 1024 PNG; false when it cannot.
-    bool shot(const std::string& path);
+    // Draws the screen and saves it as a 768 x 1024 PNG. Gives the digest of its pixels
+    // (pictureDigest), or nothing when it cannot.
+    std::optional<std::string> shot(const std::string& path);
     const std::string& dataDir() const { return dataDir_; }
 
 private:

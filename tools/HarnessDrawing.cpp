@@ -1,5 +1,7 @@
 #include "tools/HarnessDrawing.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/backends/GlRenderer.h"
@@ -34,11 +36,14 @@ public:
         return true;
     }
 
-    bool shot(const std::string& path) override
+    std::optional<std::string> shot(const std::string& path) override
     {
         renderer_->beginFrame(768, 1024);
         engine::Director::instance().draw(*renderer_);
-        return engine::backends::PngCodec::save(renderer_->readScreen(), path, false);
+        engine::Image screen = renderer_->readScreen();
+        if (!engine::backends::PngCodec::save(screen, path, false))
+            return std::nullopt;
+        return pictureDigest(screen);
     }
 
     ~OffscreenDrawing() override
@@ -53,6 +58,23 @@ private:
 };
 
 } // namespace
+
+std::string pictureDigest(const engine::Image& image)
+{
+    uint64_t hash = 14695981039346656037ull;
+    auto add = [&](uint8_t byte) { hash = (hash ^ byte) * 1099511628211ull; };
+    for (int size : {image.width, image.height})
+        for (int shift = 0; shift < 32; shift += 8)
+            add(static_cast<uint8_t>(static_cast<uint32_t>(size) >> shift));
+    for (size_t at = 0; at + 3 < image.rgba.size(); at += 4) {
+        add(image.rgba[at]);
+        add(image.rgba[at + 1]);
+        add(image.rgba[at + 2]);
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
 
 std::unique_ptr<HarnessDrawing> HarnessDrawing::create()
 {

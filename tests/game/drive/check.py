@@ -1,14 +1,23 @@
-"""Plays one driver script in a folder of its own and checks that it reached its level's end.
+"""Plays one driver script in a folder of its own and compares the run with its replay.
 
-Usage: check.py DRIVER SCRIPT
+Usage: check.py DRIVER SCRIPT             compare the run with SCRIPT's .trace beside it
+       check.py --record DRIVER SCRIPT [SHOTS]
+                                          write the .trace again from this run (the shots
+                                          are kept in SHOTS when it is given)
 
 The driver runs in a new temporary folder, so the script's shots land there and are thrown
-away with it. A script has reached its end when its level's phase-complete burst was heard
-while the level ran, the level's own closing events came, and the last answer shows the scene
-the script ends in. Every command must be answered, none with an error, no asset may be
+away with it. The replay, NAME.trace beside NAME.txt, holds every answer of the run: a line a
+command (the command, the answer's time and scene, and for a shot the digest of its pixels),
+then a line for each event that came with the answer and for each node a `nodes` listed.
+Paths of this machine are written as <data>, <tmp>, <source> and <home>.
+
+Besides the replay, the run must reach its level's end: the level's phase-complete burst was
+heard while the level ran, the level's own closing events came, and the last answer shows the
+scene the script ends in. Every command must be answered, none with an error, no asset may be
 missing and every shot must be a picture.
 """
 
+import difflib
 import json
 import os
 import subprocess
@@ -53,35 +62,54 @@ ENDS = {
 }
 
 PNG = b"\x89PNG\r\n\x1a\n"
+SOURCE = os.path.dirname(
+    os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+)
+CONTEXT = 3  # lines of context around a difference
+SHOWN = 40  # lines of a failing diff shown at most
 
 
-def problems(driver, script):
+class Run(NamedTuple):
+    commands: list
+    answers: list
+    trace: list  # the replay's lines
+    found: list  # what keeps the run from its level's end
+
+
+def play(driver, script, folder):
+    """Plays SCRIPT in FOLDER (its shots land there)."""
     name = os.path.splitext(os.path.basename(script))[0]
-    end = ENDS.get(name)
-    if end is None:
-        return [f"no end is known for {name}: add it to ENDS"]
     with open(script) as f:
         commands = [line for line in f.read().splitlines() if line.strip()]
-    with tempfile.TemporaryDirectory(prefix="plumbakery-drive-") as folder:
-        data = os.path.join(folder, "data")
-        os.mkdir(data)
-        run = subprocess.run(
-            [driver, "--data", data],
-            input="\n".join(commands) + "\n",
-            capture_output=True,
-            text=True,
-            cwd=folder,
-            timeout=600,
-        )
-        found = (
-            [f"exit {run.returncode}: {run.stderr[-2000:]}"] if run.returncode else []
-        )
-        answers = [json.loads(line) for line in run.stdout.splitlines()]
+    data = os.path.join(folder, "data")
+    os.mkdir(data)
+    run = subprocess.run(
+        [driver, "--data", data],
+        input="\n".join(commands) + "\n",
+        capture_output=True,
+        text=True,
+        cwd=folder,
+        timeout=600,
+    )
+    found = [f"exit {run.returncode}: {run.stderr[-2000:]}"] if run.returncode else []
+    answers = [json.loads(line) for line in run.stdout.splitlines()]
+    end = ENDS.get(name)
+    if end is None:
+        found.append(f"no end is known for {name}: add it to ENDS")
+    else:
         found += check_answers(end, commands, answers)
-        for command in commands:
-            if command.startswith("shot "):
-                found += check_shot(os.path.join(folder, command[5:]))
-    return found
+    for command in commands:
+        if command.startswith("shot "):
+            found += check_shot(os.path.join(folder, command[5:]))
+    places = {
+        data: "<data>",
+        folder: "<tmp>",
+        os.path.realpath(folder): "<tmp>",
+        SOURCE: "<source>",
+        tempfile.gettempdir(): "<tmp>",
+        os.path.expanduser("~"): "<home>",
+    }
+    return Run(commands, answers, replay(commands, answers, places), found)
 
 
 def check_answers(end, commands, answers):
@@ -116,12 +144,139 @@ def check_shot(path):
         return [f"no shot {os.path.basename(path)}"]
 
 
+def replay(commands, answers, places):
+    """The replay's lines: a command's line, then its events and nodes, indented."""
+    # The longest path first, so a folder inside another is named by its own token.
+    order = sorted((p for p in places if p and p != os.sep), key=len, reverse=True)
+
+    def text(value):
+        for path in order:
+            value = value.replace(path, places[path])
+        return json.dumps(value, ensure_ascii=False)
+
+    lines = []
+    for command, answer in zip(commands, answers):
+        if "error" in answer:
+            lines.append(f"{command} -- error {text(answer['error'])}")
+            continue
+        line = f"{command} -- {answer['time']:.3f} {answer['scene']}"
+        if "digest" in answer:
+            line += f" picture {answer['digest']}"
+        lines.append(line)
+        lines += [f"  {event_line(e, text)}" for e in answer.get("events", [])]
+        lines += [f"  {node_line(n, text)}" for n in answer.get("nodes", [])]
+    return lines
+
+
+def event_line(event, text):
+    line = f"{event['t']:.3f} {event['kind']} {text(event['name'])}"
+    kind = event["kind"]
+    if kind in ("effect", "stop"):
+        line += f" id={event['id']}"
+    if kind == "effect" and event["loop"]:
+        line += " loop"
+    if kind == "volume":
+        line += f" value={event['value']}"
+    if kind == "animation":
+        line += f" track={event['track']}"
+    if kind == "java":
+        line += " args=[" + ", ".join(text(a) for a in event["args"]) + "]"
+    return line
+
+
+def node_line(node, text):
+    shown = text(node["text"]) if "text" in node else text(node.get("file", ""))
+    box = " ".join(f"{round(v, 1):g}" for v in node["box"])
+    seen = "visible" if node["visible"] else "hidden"
+    return f"node {node['kind']} {shown} box=[{box}] opacity={node['opacity']} {seen}"
+
+
+def trace_path(script):
+    return os.path.splitext(script)[0] + ".trace"
+
+
+def header(script):
+    name = os.path.splitext(os.path.basename(script))[0]
+    return [
+        f"# The replay of {name}.txt; after an intended change, read the diff of",
+        f"# scripts/record-replays {name}",
+    ]
+
+
+def differences(script, lines):
+    """A short diff of the first lines that differ from the kept replay, or nothing."""
+    path = trace_path(script)
+    name = os.path.splitext(os.path.basename(script))[0]
+    if not os.path.exists(path):
+        return [
+            f"no replay {os.path.basename(path)}: record it with scripts/record-replays {name}"
+        ]
+    with open(path) as f:
+        kept = f.read().splitlines()
+    made = header(script) + lines
+    if kept == made:
+        return []
+    diff = list(
+        difflib.unified_diff(
+            kept,
+            made,
+            f"{name}.trace (kept)",
+            f"{name} (this run)",
+            n=CONTEXT,
+            lineterm="",
+        )
+    )
+    first = next(
+        i for i, (a, b) in enumerate(zip(kept + [None], made + [None])) if a != b
+    )
+    command = next(
+        (
+            kept[i]
+            for i in range(min(first, len(kept)) - 1, -1, -1)
+            if not kept[i].startswith(("  ", "#"))
+        ),
+        None,
+    )
+    shown = [f"the run differs from {name}.trace at its line {first + 1}"]
+    if command is not None:
+        shown.append(f"in the answer to: {command}")
+    shown += diff[:SHOWN]
+    if len(diff) > SHOWN:
+        shown.append(f"... and {len(diff) - SHOWN} more lines of diff")
+    shown.append(
+        f"if the change is intended: scripts/record-replays {name}, and read the diff"
+    )
+    return shown
+
+
 def main():
-    driver, script = (os.path.abspath(path) for path in sys.argv[1:3])
-    found = problems(driver, script)
+    args = sys.argv[1:]
+    record = args[:1] == ["--record"]
+    if record:
+        args = args[1:]
+    driver, script = (os.path.abspath(path) for path in args[:2])
+    shots = args[2] if record and len(args) > 2 else None
+    with tempfile.TemporaryDirectory(prefix="plumbakery-drive-") as folder:
+        run = play(driver, script, folder)
+        if shots:
+            for command in run.commands:
+                if command.startswith("shot ") and os.path.exists(
+                    os.path.join(folder, command[5:])
+                ):
+                    os.replace(
+                        os.path.join(folder, command[5:]),
+                        os.path.join(shots, command[5:]),
+                    )
+    found = list(run.found)
+    if record:
+        with open(trace_path(script), "w") as f:
+            f.write("\n".join(header(script) + run.trace) + "\n")
+    else:
+        found += differences(script, run.trace)
     for line in found:
-        print(line, file=sys.stderr)
-    print(f"{os.path.basename(script)}: {'FAILED' if found else 'reached its end'}")
+        print(line)
+    verdict = "recorded" if record else "matches its replay"
+    print(f"{os.path.basename(script)}: {'FAILED' if found else verdict}")
     return 1 if found else 0
 
 
