@@ -52,7 +52,9 @@ ENDS = {
     "cake-to-the-end": End("Phase5_cakeDecoration", "Phase5_cakeDecoration"),
     "oven-to-the-end": End("phase7", "Phase9_PizzaMaker"),
     "pizza-to-the-end": End("Phase9_PizzaMaker", "Phase9_PizzaMaker"),
-    "cake-again": End("Phase5_cakeDecoration", "LevelScreen", (("log", "Delete item"),)),
+    "cake-again": End(
+        "Phase5_cakeDecoration", "LevelScreen", (("log", "Delete item"),)
+    ),
     "pizza-again": End("Phase9_PizzaMaker", "phase10", (("log", "close"),)),
     "dressup-to-the-end": End(
         "phase10",
