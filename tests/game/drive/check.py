@@ -56,6 +56,8 @@ ENDS = {
         "Phase5_cakeDecoration", "LevelScreen", (("log", "Delete item"),)
     ),
     "pizza-again": End("Phase9_PizzaMaker", "phase10", (("log", "close"),)),
+    "cake-back": End("Phase5_cakeDecoration", "Phase4_fruitCuttiing"),
+    "pizza-back": End("Phase9_PizzaMaker", "phase7"),
     "dressup-to-the-end": End(
         "phase10",
         "phase10",
