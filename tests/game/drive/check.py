@@ -83,6 +83,12 @@ ENDS = {
     ),
     "oven-every-choice": End("phase7", "Phase5_cakeDecoration"),
     "pizza-to-the-end": End("Phase9_PizzaMaker", "Phase9_PizzaMaker"),
+    "cake-again": End(
+        "Phase5_cakeDecoration", "LevelScreen", (("log", "Delete item"),)
+    ),
+    "pizza-again": End("Phase9_PizzaMaker", "phase10", (("log", "close"),)),
+    "cake-back": End("Phase5_cakeDecoration", "Phase4_fruitCuttiing"),
+    "pizza-back": End("Phase9_PizzaMaker", "phase7"),
     "dressup-to-the-end": End(
         "phase10",
         "phase10",
