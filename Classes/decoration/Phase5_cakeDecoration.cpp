@@ -249,8 +249,10 @@ void Phase5_cakeDecoration::onTouchesEnded(Touch* touch, Event*)
 {
     lastTouch = toLayer(touch);
     painting.release();
-    fruit.dropFruit();
+    // The release and the first topping point offer the chef his reaction before a fruit is
+    // let go or deleted; later offers of the same touch find him busy.
     chef.chefReaction(); // a busy chef only gets his idle chain back
+    fruit.dropFruit();
     log("Vec2(POSX*%2.0f,POSY*%2.0f)", lastTouch.x, lastTouch.y);
 }
 

@@ -10,6 +10,8 @@ away with it. The replay, NAME.trace beside NAME.txt, holds every answer of the 
 command (the command, the answer's time and scene, and for a shot the digest of its pixels),
 then a line for each event that came with the answer and for each node a `nodes` listed.
 Paths of this machine are written as <data>, <tmp>, <source> and <home>.
+A shot's digest holds for the drawing libraries of the system the game is built for (its
+software GL driver and font renderer, as installed by scripts/packages).
 
 Besides the replay, the run must reach its level's end: the level's phase-complete burst was
 heard while the level ran, the level's own closing events came, and the last answer shows the
@@ -81,6 +83,12 @@ ENDS = {
     ),
     "oven-every-choice": End("phase7", "Phase5_cakeDecoration"),
     "pizza-to-the-end": End("Phase9_PizzaMaker", "Phase9_PizzaMaker"),
+    "cake-again": End(
+        "Phase5_cakeDecoration", "LevelScreen", (("log", "Delete item"),)
+    ),
+    "pizza-again": End("Phase9_PizzaMaker", "phase10", (("log", "close"),)),
+    "cake-back": End("Phase5_cakeDecoration", "Phase4_fruitCuttiing"),
+    "pizza-back": End("Phase9_PizzaMaker", "phase7"),
     "dressup-to-the-end": End(
         "phase10",
         "phase10",
