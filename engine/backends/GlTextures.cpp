@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 
 namespace engine::backends {
 namespace {
@@ -84,8 +85,8 @@ void GlTextures::newFrame()
             idle.push_back(texture);
     for (const Texture* texture : idle)
         freeCopy(*texture, false);
-    if (!idle.empty() && ImageCodec::instance().giveBack)
-        ImageCodec::instance().giveBack();
+    if (!idle.empty())
+        giveBackFreedMemory();
 }
 
 bool GlTextures::bind(const Texture& texture)

@@ -29,8 +29,6 @@ struct ImageCodec {
     std::function<std::optional<std::pair<int, int>>(const std::string& bytes)> wholeSize;
     // Writes a PNG (with or without alpha); false when the file could not be written.
     std::function<bool(const Image& image, const std::string& path, bool withAlpha)> savePng;
-    // Hands the memory freed so far back to the system; called after pictures go in bulk.
-    std::function<void()> giveBack;
 
     static ImageCodec& instance();
 };
