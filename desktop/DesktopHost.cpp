@@ -14,6 +14,7 @@
 #include "engine/backends/TtfRasterizer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Trace.h"
 #include "engine/core/WorkerPool.h"
@@ -63,6 +64,7 @@ bool DesktopHost::prepare()
                          "): the settings last only until the game closes, and Share cannot save the picture.");
     engine::Files::instance().setWritablePath(user);
     engine::setDeviceLanguage(engine::backends::HostLocale::language());
+    engine::tuneMemoryForPictures();
     engine::backends::PngCodec::install();
     engine::backends::TtfRasterizer::install();
     return true;

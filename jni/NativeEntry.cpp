@@ -8,6 +8,7 @@
 #include "app/NativeEntry.h"
 #include "engine/backends/PngCodec.h"
 #include "engine/backends/TtfRasterizer.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Trace.h"
 
 #if defined(__ANDROID__)
@@ -43,6 +44,7 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*)
         return JNI_ERR;
     logToPlatform();
     engine::JavaCalls::install(std::make_unique<javabridge::JniJavaCalls>(vm, env, kBridgeClass));
+    engine::tuneMemoryForPictures();
     engine::backends::PngCodec::install();
     engine::backends::TtfRasterizer::install();
     brivo_android_app_init(env);

@@ -14,6 +14,7 @@
 #include "engine/backends/TtfRasterizer.h"
 #include "engine/core/Files.h"
 #include "engine/core/JavaCalls.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
@@ -74,6 +75,7 @@ Harness::Harness(HarnessOptions options) : drawing_(std::make_unique<Drawing>())
         ownsDataDir_ = true;
     }
     Director::instance().end();
+    tuneMemoryForPictures();
     backends::PngCodec::install();
     backends::TtfRasterizer::install();
     std::string assets = options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir;

@@ -168,27 +168,11 @@ void GlRenderer::drawRun(const QuadRun& run)
     }
 }
 
-// The software driver keeps the storage of every picture and target that a batch of drawing
-// used until it starts another batch in the same place, and a batch started while an earlier
-// one is still being drawn takes a place of its own: the pictures of the screen drawn just
-// after a paint stroke stayed allocated, deleted or not, long after their scene had gone
-// (10 MiB of the cake's, for the rest of the story). Waiting for the device before drawing
-// into another framebuffer keeps one place in use. Only the painting and the picture capture
-// switch framebuffers within a frame.
-void GlRenderer::bindFramebuffer(unsigned framebuffer)
-{
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    if (static_cast<unsigned>(bound) != framebuffer)
-        glFinish();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-}
-
 void GlRenderer::bindTarget()
 {
     const Target& t = target();
     const Viewport& v = t.viewport;
-    bindFramebuffer(t.framebuffer);
+    framebuffers_.bind(t.framebuffer);
     glViewport(0, 0, v.pixelsWide, v.pixelsHigh);
     float sy = 2 / v.design.height;
     if (ok())
@@ -201,7 +185,6 @@ void GlRenderer::bindTarget()
 bool GlRenderer::makeTarget(const Texture& texture)
 {
     flush();
-    glFinish(); // it binds the new target to clear it: a switch, as in bindFramebuffer
     bool made = textures_.makeTarget(texture);
     state_.forget();
     bindTarget();
@@ -275,10 +258,10 @@ void GlRenderer::finish()
 Image GlRenderer::readPixels(unsigned framebuffer, int width, int height, bool flip)
 {
     Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
-    bindFramebuffer(framebuffer);
+    framebuffers_.bind(framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    bindFramebuffer(target().framebuffer);
+    framebuffers_.bind(target().framebuffer);
     if (flip)
         for (int y = 0; y < height / 2; ++y)
             std::swap_ranges(image.pixel(0, y), image.pixel(0, y) + width * 4, image.pixel(0, height - 1 - y));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/GlFramebuffers.h"
 #include "engine/backends/GlProgram.h"
 #include "engine/backends/GlState.h"
 #include "engine/backends/GlTextures.h"
@@ -67,14 +68,14 @@ private:
     };
     Target& target() { return targets_.back(); }
     void bindTarget();
-    void bindFramebuffer(unsigned framebuffer);
     void syncBatch();
     void clearNow();
     void drawRun(const QuadRun& run);
     Image readPixels(unsigned framebuffer, int width, int height, bool flip);
 
     GlProgram program_;
-    GlTextures textures_;
+    GlFramebuffers framebuffers_;
+    GlTextures textures_{framebuffers_};
     GlState state_;
     QuadBatch batch_;
     std::vector<Target> targets_; // the screen first

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 
 namespace engine::backends {
 namespace {
@@ -19,7 +20,7 @@ void setSampling()
 }
 } // namespace
 
-GlTextures::GlTextures()
+GlTextures::GlTextures(GlFramebuffers& framebuffers) : framebuffers_(framebuffers)
 {
     current = this;
     Texture::onDestroy = &GlTextures::released;
@@ -33,8 +34,8 @@ GlTextures::~GlTextures()
         texture->deviceId = 0;
         texture->deviceRevision = 0;
     }
-    for (auto& [name, fbo] : framebuffers_)
-        glDeleteFramebuffers(1, &fbo);
+    for (auto& [name, fbo] : targets_)
+        framebuffers_.remove(fbo);
     if (current == this) {
         current = nullptr;
         Texture::onDestroy = nullptr;
@@ -54,9 +55,9 @@ void GlTextures::release(const Texture& texture)
     tooLarge_.erase(&texture);
     if (!known_.erase(&texture))
         return;
-    if (auto it = framebuffers_.find(texture.deviceId); it != framebuffers_.end()) {
-        glDeleteFramebuffers(1, &it->second);
-        framebuffers_.erase(it);
+    if (auto it = targets_.find(texture.deviceId); it != targets_.end()) {
+        framebuffers_.remove(it->second);
+        targets_.erase(it);
     }
     glDeleteTextures(1, &texture.deviceId);
     texture.deviceId = 0;
@@ -84,8 +85,8 @@ void GlTextures::newFrame()
             idle.push_back(texture);
     for (const Texture* texture : idle)
         freeCopy(*texture, false);
-    if (!idle.empty() && ImageCodec::instance().giveBack)
-        ImageCodec::instance().giveBack();
+    if (!idle.empty())
+        giveBackFreedMemory();
 }
 
 bool GlTextures::bind(const Texture& texture)
@@ -134,9 +135,7 @@ bool GlTextures::makeTarget(const Texture& texture)
     setSampling();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     texture.deviceRevision = texture.revision();
-    unsigned fbo = 0;
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    unsigned fbo = framebuffers_.make();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.deviceId, 0);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
@@ -144,17 +143,17 @@ bool GlTextures::makeTarget(const Texture& texture)
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 0); // new storage is undefined in ES 2
         glClear(GL_COLOR_BUFFER_BIT);
-        framebuffers_[texture.deviceId] = fbo;
+        targets_[texture.deviceId] = fbo;
     } else {
-        glDeleteFramebuffers(1, &fbo);
+        framebuffers_.remove(fbo);
     }
     return complete;
 }
 
 unsigned GlTextures::framebuffer(const Texture& texture) const
 {
-    auto it = framebuffers_.find(texture.deviceId);
-    return texture.deviceId && it != framebuffers_.end() ? it->second : 0;
+    auto it = targets_.find(texture.deviceId);
+    return texture.deviceId && it != targets_.end() ? it->second : 0;
 }
 
 } // namespace engine::backends

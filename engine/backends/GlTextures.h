@@ -6,13 +6,15 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/backends/GlFramebuffers.h"
 #include "engine/render/Texture.h"
 
 namespace engine::backends {
 
 class GlTextures {
 public:
-    GlTextures();
+    // Targets' framebuffers are made and deleted through `framebuffers`.
+    explicit GlTextures(GlFramebuffers& framebuffers);
     ~GlTextures();
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
@@ -20,7 +22,8 @@ public:
     // Binds the texture for drawing, uploading what changed; false when it has no pixels to
     // show (a picture too large for the device gives one error line).
     bool bind(const Texture& texture);
-    // Storage the size of the texture, cleared, and a framebuffer to draw into it.
+    // Storage the size of the texture, cleared, and a framebuffer to draw into it (bound when
+    // it is made now).
     bool makeTarget(const Texture& texture);
     // The texture's framebuffer, or 0 when it is not a target here.
     unsigned framebuffer(const Texture& texture) const;
@@ -42,8 +45,9 @@ private:
     void release(const Texture& texture);
     bool upload(const Texture& texture);
 
+    GlFramebuffers& framebuffers_;
     std::unordered_set<const Texture*> known_;
-    std::unordered_map<unsigned, unsigned> framebuffers_; // texture name to framebuffer
+    std::unordered_map<unsigned, unsigned> targets_; // texture name to framebuffer
     std::unordered_set<const Texture*> tooLarge_;
     int maxSize_ = 2048;
     unsigned long frame_ = 1;

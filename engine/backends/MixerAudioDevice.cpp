@@ -36,11 +36,8 @@ int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f,
 
 std::unique_ptr<AudioDevice> MixerAudioDevice::open(size_t decodedBudget)
 {
-    std::string missing;
-    if (!MixerLibrary::open(missing)) {
-        saySilent(missing);
+    if (!MixerLibrary::open(&saySilent))
         return std::make_unique<NullAudioDevice>();
-    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         saySilent(SDL_GetError());
         return std::make_unique<NullAudioDevice>();

@@ -5,56 +5,41 @@
 namespace engine {
 namespace {
 
-struct Loaded {
-    MixerLibrary functions;
-    std::string error;
-};
-
-Loaded load()
+void bindAll(backends::SharedLibrary& library, MixerLibrary& into)
 {
-    Loaded loaded;
-    backends::SharedLibrary library("libSDL2_mixer-2.0.so.0");
-    MixerLibrary& m = loaded.functions;
-    library.bind(m.Init, "Mix_Init");
-    library.bind(m.Quit, "Mix_Quit");
-    library.bind(m.OpenAudio, "Mix_OpenAudio");
-    library.bind(m.CloseAudio, "Mix_CloseAudio");
-    library.bind(m.QuerySpec, "Mix_QuerySpec");
-    library.bind(m.AllocateChannels, "Mix_AllocateChannels");
-    library.bind(m.LoadWAV_RW, "Mix_LoadWAV_RW");
-    library.bind(m.FreeChunk, "Mix_FreeChunk");
-    library.bind(m.GetChunk, "Mix_GetChunk");
-    library.bind(m.PlayChannel, "Mix_PlayChannel");
-    library.bind(m.HaltChannel, "Mix_HaltChannel");
-    library.bind(m.Playing, "Mix_Playing");
-    library.bind(m.Pause, "Mix_Pause");
-    library.bind(m.Resume, "Mix_Resume");
-    library.bind(m.Paused, "Mix_Paused");
-    library.bind(m.Volume, "Mix_Volume");
-    library.bind(m.SetPanning, "Mix_SetPanning");
-    library.bind(m.LoadMUS_RW, "Mix_LoadMUS_RW");
-    library.bind(m.FreeMusic, "Mix_FreeMusic");
-    library.bind(m.PlayMusic, "Mix_PlayMusic");
-    library.bind(m.HaltMusic, "Mix_HaltMusic");
-    library.bind(m.VolumeMusic, "Mix_VolumeMusic");
-    loaded.error = library.error();
-    return loaded;
+    library.bind(into.Init, "Mix_Init");
+    library.bind(into.Quit, "Mix_Quit");
+    library.bind(into.OpenAudio, "Mix_OpenAudio");
+    library.bind(into.CloseAudio, "Mix_CloseAudio");
+    library.bind(into.QuerySpec, "Mix_QuerySpec");
+    library.bind(into.AllocateChannels, "Mix_AllocateChannels");
+    library.bind(into.LoadWAV_RW, "Mix_LoadWAV_RW");
+    library.bind(into.FreeChunk, "Mix_FreeChunk");
+    library.bind(into.GetChunk, "Mix_GetChunk");
+    library.bind(into.PlayChannel, "Mix_PlayChannel");
+    library.bind(into.HaltChannel, "Mix_HaltChannel");
+    library.bind(into.Playing, "Mix_Playing");
+    library.bind(into.Pause, "Mix_Pause");
+    library.bind(into.Resume, "Mix_Resume");
+    library.bind(into.Paused, "Mix_Paused");
+    library.bind(into.Volume, "Mix_Volume");
+    library.bind(into.SetPanning, "Mix_SetPanning");
+    library.bind(into.LoadMUS_RW, "Mix_LoadMUS_RW");
+    library.bind(into.FreeMusic, "Mix_FreeMusic");
+    library.bind(into.PlayMusic, "Mix_PlayMusic");
+    library.bind(into.HaltMusic, "Mix_HaltMusic");
+    library.bind(into.VolumeMusic, "Mix_VolumeMusic");
 }
 
-const Loaded& loaded()
-{
-    static const Loaded once = load();
-    return once;
-}
+constinit backends::LateLibrary<MixerLibrary> soundLibrary("libSDL2_mixer-2.0.so.0", &bindAll);
 
 } // namespace
 
-const MixerLibrary* MixerLibrary::open(std::string& error)
+const MixerLibrary* MixerLibrary::open(void (*sayMissing)(const std::string& why))
 {
-    error = loaded().error;
-    return error.empty() ? &loaded().functions : nullptr;
+    return soundLibrary.open(sayMissing);
 }
 
-const MixerLibrary& mixer() { return loaded().functions; }
+const MixerLibrary& mixer() { return soundLibrary.functions(); }
 
 } // namespace engine

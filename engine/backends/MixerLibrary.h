@@ -1,7 +1,7 @@
 #pragma once
 // The sound library's functions, reached through the library opened on first use (see
-// SharedLibrary.h) rather than linked: the game calls mixer().PlayChannel(...) where it
-// would have called Mix_PlayChannel(...).
+// SharedLibrary.h) rather than linked: the game calls mixer().PlayChannel(...) for
+// Mix_PlayChannel(...).
 #include <SDL_mixer.h>
 
 #include <string>
@@ -32,9 +32,9 @@ struct MixerLibrary {
     decltype(&Mix_HaltMusic) HaltMusic = nullptr;
     decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
 
-    // Opens the library the first time; null when it cannot be, and `error` says why (the
-    // same on every call).
-    static const MixerLibrary* open(std::string& error);
+    // Opens the library the first time; null when it cannot be, which that first call tells
+    // `sayMissing` with the reason.
+    static const MixerLibrary* open(void (*sayMissing)(const std::string& why));
 };
 
 // Only once open() has succeeded: a sound device exists only then.

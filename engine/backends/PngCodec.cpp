@@ -1,6 +1,5 @@
 #include "engine/backends/PngCodec.h"
 
-#include <malloc.h>
 #include <spng.h>
 #include <zlib.h>
 
@@ -129,19 +128,10 @@ std::optional<std::string> encode(const Image& image, bool withAlpha)
 
 void PngCodec::install()
 {
-    // Decoded pictures are large and short-lived (they go once uploaded): blocks of 1 MiB and
-    // more are mapped on their own and handed back when freed. Left to adapt, the allocator
-    // raises that bound to the largest block freed, and the pools it then serves pictures from
-    // keep tens of megabytes that nothing uses. A lower bound makes reading rigs, with their
-    // many blocks of a few hundred KiB, ten times slower.
-    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     ImageCodec::instance().decode = &PngCodec::decode;
     ImageCodec::instance().wholeSize = &PngCodec::wholeSize;
     ImageCodec::instance().savePng = [](const Image& image, const std::string& path, bool withAlpha,
                                         std::error_code& why) { return save(image, path, withAlpha, why); };
-    // Pictures under the mapping bound (most of a scene's) are freed into the allocator's
-    // pools, which keep their pages: when a scene's pictures go, the pages go back too.
-    ImageCodec::instance().giveBack = [] { malloc_trim(0); };
 }
 
 std::optional<Image> PngCodec::decode(const std::string& bytes)

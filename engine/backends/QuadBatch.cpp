@@ -6,18 +6,6 @@
 namespace engine::backends {
 namespace {
 
-Rect boundsOf(const Quad& quad)
-{
-    float x0 = quad.v[0].x, x1 = x0, y0 = quad.v[0].y, y1 = y0;
-    for (const Vertex& v : quad.v) {
-        x0 = std::min(x0, v.x);
-        x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // The common part of two boxes; empty (zero or negative size) when they only touch.
 Rect overlap(const Rect& a, const Rect& b)
 {
@@ -28,14 +16,9 @@ Rect overlap(const Rect& a, const Rect& b)
 
 float areaOf(const Rect& r) { return r.empty() ? 0 : r.width * r.height; }
 
-bool fullAlpha(const Quad& quad)
-{
-    return std::all_of(std::begin(quad.v), std::end(quad.v), [](const Vertex& v) { return v.color.a == 255; });
-}
-
 bool drawsOpaque(const Quad& quad)
 {
-    return quad.texture && quad.texture->opaque() && quad.blend == kBlendPremultiplied && fullAlpha(quad);
+    return quad.texture && quad.texture->opaque() && quad.blend == kBlendPremultiplied && quad.atFullAlpha();
 }
 
 // Hiders kept while walking back; a few large ones catch backgrounds and panels.
@@ -119,7 +102,7 @@ bool QuadBatch::shows(const Rect& bounds) const { return !shownPart(bounds).empt
 
 bool QuadBatch::add(const Quad& quad)
 {
-    Rect bounds = shownPart(boundsOf(quad));
+    Rect bounds = shownPart(quad.bounds());
     if (bounds.empty() || !quad.texture || leavesAllAsItIs(quad))
         return false;
     quads_.push_back(
@@ -128,12 +111,11 @@ bool QuadBatch::add(const Quad& quad)
 }
 
 // The shader's colour is the texel times the premultiplied tint: all zero where the picture is
-// clear or the alpha is 0. Such a source changes nothing under a blend that then keeps the
-// destination; one that scales it otherwise (a zero or destination factor) must be drawn.
+// clear or the alpha is 0. Such a source changes nothing under a blend that keeps what lies
+// under a clear pixel; one that scales it otherwise (a zero or destination factor) must be drawn.
 bool QuadBatch::leavesAllAsItIs(const Quad& quad)
 {
-    BlendFactor dst = quad.blend.dst;
-    if (dst != BlendFactor::One && dst != BlendFactor::OneMinusSrcAlpha && dst != BlendFactor::OneMinusSrcColor)
+    if (!quad.blend.clearKeepsBelow())
         return false;
     if (std::all_of(std::begin(quad.v), std::end(quad.v), [](const Vertex& v) { return v.color.a == 0; }))
         return true;
@@ -155,7 +137,7 @@ bool QuadBatch::leavesAllAsItIs(const Quad& quad)
 // plain blend and every channel written.
 Rect QuadBatch::hiddenBy(const Quad& quad, const Rect& bounds) const
 {
-    if (states_.back().mask != 0xF || quad.blend != kBlendPremultiplied || !fullAlpha(quad) || !upright(quad))
+    if (states_.back().mask != 0xF || quad.blend != kBlendPremultiplied || !quad.atFullAlpha() || !quad.upright())
         return {};
     if (quad.texture->opaque())
         return innerPixels(bounds);
@@ -200,16 +182,6 @@ Rect QuadBatch::innerPixels(const Rect& box) const
 bool QuadBatch::uses(const Texture* texture) const
 {
     return std::any_of(quads_.begin(), quads_.end(), [&](const QueuedQuad& q) { return q.quad.texture == texture; });
-}
-
-// Corners on a box whose sides follow the axes, and the picture along them unturned (a
-// picture packed turned in an atlas runs across them).
-bool QuadBatch::upright(const Quad& quad)
-{
-    auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
-    const Vertex* v = quad.v;
-    return same(v[0].y, v[1].y) && same(v[2].y, v[3].y) && same(v[0].x, v[2].x) && same(v[1].x, v[3].x) &&
-           v[0].v == v[1].v && v[2].v == v[3].v && v[0].u == v[2].u && v[1].u == v[3].u;
 }
 
 size_t QuadBatch::cull()

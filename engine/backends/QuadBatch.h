@@ -4,7 +4,7 @@
 // opaque box of a later upright picture (an opaque picture's whole frame, a translucent one's
 // largest box of opaque pixels) is dropped, one partly under it is scissored to the rest when
 // that saves enough, and the rest fall into runs of one texture and one blend: a draw call
-// each. The pixels that are drawn are drawn as before, so the target is the same byte for byte.
+// each. The target ends byte for byte as drawing every quad in turn leaves it.
 #include <cstdint>
 #include <vector>
 
@@ -66,7 +66,6 @@ public:
     void clear();
 
 private:
-    static bool upright(const Quad& quad);
     static bool leavesAllAsItIs(const Quad& quad);
     Rect hiddenBy(const Quad& quad, const Rect& bounds) const;
     Rect outerPixels(const Rect& bounds) const;

@@ -23,10 +23,3 @@ void* SharedLibrary::address(const char* name)
 }
 
 } // namespace engine::backends
-
-#if defined(__SANITIZE_ADDRESS__)
-// The leak checker's walk of dynamic thread-local blocks crashes, after a run has ended well,
-// on those of libraries opened at run time (the font library's, the GL driver's shader
-// compiler's); it is told not to follow them. Every program that opens one links this file.
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
-#endif

@@ -21,35 +21,25 @@ struct FontLibrary {
     decltype(&TTF_CloseFont) CloseFont = nullptr;
     decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign = nullptr;
     decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped = nullptr;
-    bool ok = false;
 };
 
-bool fontsTried = false; // the library is opened on the first text, never at the end for none
-
-FontLibrary load()
+void bindAll(SharedLibrary& library, FontLibrary& into)
 {
-    fontsTried = true;
-    FontLibrary f;
-    SharedLibrary library("libSDL2_ttf-2.0.so.0");
-    library.bind(f.Init, "TTF_Init");
-    library.bind(f.WasInit, "TTF_WasInit");
-    library.bind(f.Quit, "TTF_Quit");
-    library.bind(f.OpenFont, "TTF_OpenFont");
-    library.bind(f.CloseFont, "TTF_CloseFont");
-    library.bind(f.SetFontWrappedAlign, "TTF_SetFontWrappedAlign");
-    library.bind(f.RenderUTF8_Blended_Wrapped, "TTF_RenderUTF8_Blended_Wrapped");
-    f.ok = library.ok();
-    if (!f.ok)
-        logError("Text cannot be drawn: " + library.error());
-    return f;
+    library.bind(into.Init, "TTF_Init");
+    library.bind(into.WasInit, "TTF_WasInit");
+    library.bind(into.Quit, "TTF_Quit");
+    library.bind(into.OpenFont, "TTF_OpenFont");
+    library.bind(into.CloseFont, "TTF_CloseFont");
+    library.bind(into.SetFontWrappedAlign, "TTF_SetFontWrappedAlign");
+    library.bind(into.RenderUTF8_Blended_Wrapped, "TTF_RenderUTF8_Blended_Wrapped");
 }
 
-// Loaded, or tried, on the first call; its one error line said then.
-const FontLibrary& ttf()
-{
-    static const FontLibrary once = load();
-    return once;
-}
+void sayNoText(const std::string& why) { logError("Text cannot be drawn: " + why); }
+
+// Opened on the first text, never at the end for none.
+constinit LateLibrary<FontLibrary> fontLibrary("libSDL2_ttf-2.0.so.0", &bindAll);
+
+const FontLibrary* ttf() { return fontLibrary.open(&sayNoText); }
 
 // Open fonts by (file, size), closed at the latest when the process ends. Bounded: a game
 // uses a handful, a fuzzer could ask for many.
@@ -57,13 +47,14 @@ struct OpenFonts : std::map<std::pair<std::string, int>, TTF_Font*> {
     ~OpenFonts() { closeAll(); }
     void closeAll()
     {
-        if (!fontsTried || !ttf().ok)
+        const FontLibrary* fonts = fontLibrary.tried() ? ttf() : nullptr;
+        if (!fonts)
             return;
         for (auto& [key, f] : *this)
-            ttf().CloseFont(f);
+            fonts->CloseFont(f);
         clear();
-        if (ttf().WasInit())
-            ttf().Quit();
+        if (fonts->WasInit())
+            fonts->Quit();
     }
 };
 OpenFonts& openFonts()
@@ -75,7 +66,8 @@ constexpr size_t kMaxOpenFonts = 32;
 
 TTF_Font* font(const std::string& path, int size)
 {
-    if (!ttf().ok || (!ttf().WasInit() && ttf().Init() != 0))
+    const FontLibrary* functions = ttf();
+    if (!functions || (!functions->WasInit() && functions->Init() != 0))
         return nullptr;
     auto& fonts = openFonts();
     auto key = std::make_pair(path, size);
@@ -83,9 +75,9 @@ TTF_Font* font(const std::string& path, int size)
         return it->second;
     if (fonts.size() >= kMaxOpenFonts) {
         TtfRasterizer::shutdown();
-        ttf().Init();
+        functions->Init();
     }
-    TTF_Font* opened = ttf().OpenFont(path.c_str(), size);
+    TTF_Font* opened = functions->OpenFont(path.c_str(), size);
     if (opened)
         fonts[key] = opened;
     return opened;
@@ -136,9 +128,9 @@ std::optional<Image> TtfRasterizer::render(const std::string& fontPath, int pixe
         return std::nullopt;
     if (text.find_first_not_of('\n') == std::string::npos)
         return Image{};
-    ttf().SetFontWrappedAlign(f, wrappedAlign(alignment));
+    ttf()->SetFontWrappedAlign(f, wrappedAlign(alignment));
     auto wrap = static_cast<Uint32>(std::max(width, 0)); // 0: break at '\n' only
-    SDL_Surface* rendered = ttf().RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+    SDL_Surface* rendered = ttf()->RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
     if (!rendered)
         return Image{}; // text the font has nothing to draw for
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);

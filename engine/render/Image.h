@@ -31,8 +31,6 @@ struct ImageCodec {
     // Writes a PNG (with or without alpha); false when the file could not be written, and
     // `why` says why.
     std::function<bool(const Image& image, const std::string& path, bool withAlpha, std::error_code& why)> savePng;
-    // Hands the memory freed so far back to the system; called after pictures go in bulk.
-    std::function<void()> giveBack;
 
     static ImageCodec& instance();
 };

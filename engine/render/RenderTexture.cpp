@@ -7,18 +7,17 @@
 namespace engine {
 
 // Forwards to the device and widens the canvas's box by each quad that can leave colour on a
-// clear pixel (premultiplied clear is all zero, so a source factor of zero, destination alpha
-// or destination colour leaves it clear). Such a quad changes nothing outside the box, so it
-// is clipped to the box (a stamp mask's fill costs only the painted part), and skipped when
-// the box is empty. Clips only shrink what is drawn: a box without them holds it.
+// clear pixel. A quad whose blend keeps a clear pixel clear (a source factor of zero,
+// destination alpha or destination colour) changes nothing outside the box, so it is clipped
+// to the box (a stamp mask's fill costs only the painted part), and skipped when the box is
+// empty. Clips only shrink what is drawn: a box without them holds it.
 class RenderTexture::BoxKeeper : public Renderer {
 public:
     BoxKeeper(RenderTexture& canvas, Renderer& device) : canvas_(canvas), device_(device) {}
     void drawQuad(const Quad& q) override
     {
-        BlendFactor src = q.blend.src;
-        if (src != BlendFactor::Zero && src != BlendFactor::DstAlpha && src != BlendFactor::DstColor) {
-            canvas_.grow(bounds(q));
+        if (!q.blend.keepsClearClear()) {
+            canvas_.grow(q.bounds());
             device_.drawQuad(q);
             return;
         }
@@ -40,15 +39,6 @@ public:
     std::optional<Image> readTarget(const Texture& t) override { return device_.readTarget(t); }
 
 private:
-    static Rect bounds(const Quad& q)
-    {
-        float x0 = q.v[0].x, x1 = x0, y0 = q.v[0].y, y1 = y0;
-        for (const Vertex& v : q.v) {
-            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
-            y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
-        }
-        return {x0, y0, x1 - x0, y1 - y0};
-    }
     RenderTexture& canvas_;
     Renderer& device_;
 };

@@ -25,10 +25,40 @@ enum class BlendFactor : uint8_t {
     OneMinusDstColor
 };
 
+// What a factor is where the source, or the destination, is a clear pixel (premultiplied,
+// so every channel is 0): 0 or 1, or -1 where the other side decides.
+constexpr int factorWhereClear(BlendFactor factor, bool sourceClear)
+{
+    switch (factor) {
+    case BlendFactor::Zero:
+        return 0;
+    case BlendFactor::One:
+        return 1;
+    case BlendFactor::SrcAlpha:
+    case BlendFactor::SrcColor:
+        return sourceClear ? 0 : -1;
+    case BlendFactor::OneMinusSrcAlpha:
+    case BlendFactor::OneMinusSrcColor:
+        return sourceClear ? 1 : -1;
+    case BlendFactor::DstAlpha:
+    case BlendFactor::DstColor:
+        return sourceClear ? -1 : 0;
+    case BlendFactor::OneMinusDstAlpha:
+    case BlendFactor::OneMinusDstColor:
+        return sourceClear ? -1 : 1;
+    }
+    return -1;
+}
+
 struct BlendFunc {
     BlendFactor src = BlendFactor::One; // colours are premultiplied
     BlendFactor dst = BlendFactor::OneMinusSrcAlpha;
     constexpr bool operator==(const BlendFunc&) const = default;
+    // A blend gives source x src + destination x dst. A clear pixel drawn keeps what lies
+    // under it: the source is 0, and dst is 1 there.
+    constexpr bool clearKeepsBelow() const { return factorWhereClear(dst, true) == 1; }
+    // A clear pixel of the target stays clear: the destination is 0, and src is 0 there.
+    constexpr bool keepsClearClear() const { return factorWhereClear(src, false) == 0; }
 };
 inline constexpr BlendFunc kBlendPremultiplied{};
 
@@ -42,6 +72,14 @@ struct Quad {
     const Texture* texture = nullptr;
     Vertex v[4]; // lower-left, lower-right, upper-left, upper-right
     BlendFunc blend;
+
+    // The box of the four corners.
+    Rect bounds() const;
+    // Corners on a box of some size whose sides follow the axes, and the picture along them
+    // unturned (a picture packed turned in an atlas runs across them).
+    bool upright() const;
+    // Every corner at opacity 255.
+    bool atFullAlpha() const;
 };
 
 class Renderer {

@@ -27,15 +27,6 @@ public:
     std::vector<Quad> quads;
 };
 
-bool upright(const Quad& q)
-{
-    auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
-    const Vertex* v = q.v;
-    return same(v[0].y, v[1].y) && same(v[2].y, v[3].y) && same(v[0].x, v[2].x) && same(v[1].x, v[3].x) &&
-           same(v[0].v, v[1].v) && same(v[2].v, v[3].v) && same(v[0].u, v[2].u) && same(v[1].u, v[3].u) &&
-           v[0].x != v[1].x && v[0].y != v[2].y;
-}
-
 bool overlaps(const Rect& a, const Rect& b)
 {
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
@@ -81,8 +72,7 @@ bool StampMask::laidFlat(Node& stamp, Laid& laid) const
     if (catcher.quads.size() != 1)
         return false;
     const Quad& q = catcher.quads.front();
-    bool opaque = std::all_of(std::begin(q.v), std::end(q.v), [](const Vertex& v) { return v.color.a == 255; });
-    if (q.texture != picture_ || q.blend != kBlendPremultiplied || !opaque || !upright(q))
+    if (q.texture != picture_ || q.blend != kBlendPremultiplied || !q.atFullAlpha() || !q.upright())
         return false;
     laid.quad = q;
     float x0 = std::min(q.v[0].x, q.v[1].x), x1 = std::max(q.v[0].x, q.v[1].x);
@@ -239,7 +229,7 @@ void StampMask::lay(RenderTexture& canvas, const std::vector<Handle<Sprite>>& st
         device->popClip();
     }
     // The patches and the boxes share no pixel, so either may go first; laid last, the
-    // patches stay one draw (before the boxes the batch cut them into several).
+    // patches stay one draw (laid before the boxes, the batch would cut them into several).
     for (const Patch& p : patches)
         device->drawQuad(cutQuad(laid[p.stamp], p.box));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Memory.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Transition.h"
@@ -103,8 +104,7 @@ void Director::draw(Renderer& renderer)
     // are never drawn; the others decode again when they are).
     if (std::exchange(releaseUndrawn_, false)) {
         TextureCache::instance().releaseUndrawnPixels();
-        if (ImageCodec::instance().giveBack)
-            ImageCodec::instance().giveBack();
+        giveBackFreedMemory();
     }
 }
 

@@ -84,8 +84,7 @@ void Sprite::draw(Renderer& renderer, const Affine& world, float opacity)
     // picture cost nothing. The trap: that holds only while a clear pixel keeps what lies
     // under it; a blend that scales the destination otherwise (a mask drawn with a zero
     // destination factor) must cover its whole frame.
-    bool clearKeepsBelow = blend_.dst == BlendFactor::One || blend_.dst == BlendFactor::OneMinusSrcAlpha;
-    Rect visible = clearKeepsBelow ? texture_->visibleBox() : rect_;
+    Rect visible = blend_.clearKeepsBelow() ? texture_->visibleBox() : rect_;
     float x0 = std::max(rect_.minX(), visible.minX()), x1 = std::min(rect_.maxX(), visible.maxX());
     float y0 = std::max(rect_.minY(), visible.minY()), y1 = std::min(rect_.maxY(), visible.maxY());
     if (x0 >= x1 || y0 >= y1)

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Memory.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -100,8 +101,7 @@ void TransitionScene::letGoOfOutgoing(const Renderer& renderer, const Affine& pa
                 device->freeDeviceCopy(*texture, ending);
             texture->releasePixels();
         }
-    if (ImageCodec::instance().giveBack)
-        ImageCodec::instance().giveBack();
+    giveBackFreedMemory();
 }
 
 void TransitionScene::finish()

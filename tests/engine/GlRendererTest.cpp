@@ -136,6 +136,68 @@ TEST(GlRenderer, PremultipliedPicturesBlendOverWhatIsUnder)
     EXPECT_EQ(at(screen, 300, 100), kBlue);
 }
 
+// A sprite draws only the part of its picture that has visible pixels when a clear pixel keeps
+// what lies under it, and its whole frame otherwise: under every blend the screen is the one
+// that drawing the whole frame gives, byte for byte. One texel to a pixel, on whole pixels, so
+// that no pixel outside the visible part samples it.
+TEST(GlRenderer, ASpriteLeavesOutItsClearMarginsOnlyWhereTheyChangeNothing)
+{
+    test::GlStage stage;
+    REQUIRE_GL(stage);
+    Image framed{32, 32, std::vector<uint8_t>(32 * 32 * 4, 0)};
+    for (int y = 10; y < 22; ++y)
+        for (int x = 8; x < 20; ++x) {
+            auto a = static_cast<uint8_t>(60 + x * 8);
+            uint8_t* p = framed.pixel(x, y);
+            p[0] = static_cast<uint8_t>(a * (y % 3) / 2), p[1] = static_cast<uint8_t>(a / 2), p[2] = 0, p[3] = a;
+        }
+    auto picture = make<Texture>("framed", std::move(framed));
+    Image under{768, 1024, std::vector<uint8_t>(768 * 1024 * 4)};
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 768; ++x) {
+            uint8_t* p = under.pixel(x, y);
+            p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(y), p[2] = 90,
+            p[3] = static_cast<uint8_t>(x + y);
+        }
+    auto backdrop = Sprite::createWithTexture(make<Texture>("under", std::move(under)));
+    backdrop->setPosition(384, 512);
+    auto sprite = Sprite::createWithTexture(picture);
+    sprite->setPosition(200, 300);
+    const float scale = 1, half = 16 * scale;
+    sprite->setScale(scale);
+    sprite->setOpacity(200);
+    using F = BlendFactor;
+    const BlendFunc blends[] = {kBlendPremultiplied,
+                                {F::One, F::One},
+                                {F::One, F::OneMinusSrcColor},
+                                {F::SrcAlpha, F::OneMinusSrcAlpha},
+                                {F::One, F::Zero},
+                                {F::DstColor, F::Zero},
+                                {F::Zero, F::SrcColor},
+                                {F::Zero, F::SrcAlpha},
+                                {F::One, F::OneMinusDstColor}};
+    auto& r = *stage.renderer;
+    for (const BlendFunc& blend : blends) {
+        sprite->setBlendFunc(blend);
+        r.beginFrame(768, 1024);
+        backdrop->visit(r, Affine::identity(), 1);
+        sprite->visit(r, Affine::identity(), 1);
+        Image trimmed = r.readScreen();
+        Quad whole;
+        whole.texture = picture.get();
+        whole.blend = blend;
+        const Vec2 corners[4] = {
+            {200 - half, 300 - half}, {200 + half, 300 - half}, {200 - half, 300 + half}, {200 + half, 300 + half}};
+        for (int i = 0; i < 4; ++i)
+            whole.v[i] = {corners[i].x, corners[i].y, i % 2 ? 1.0f : 0.0f, i < 2 ? 1.0f : 0.0f, {255, 255, 255, 200}};
+        r.beginFrame(768, 1024);
+        backdrop->visit(r, Affine::identity(), 1);
+        r.drawQuad(whole);
+        EXPECT_EQ(trimmed.rgba, r.readScreen().rgba)
+            << "source factor " << int(blend.src) << ", destination factor " << int(blend.dst);
+    }
+}
+
 TEST(GlRenderer, ClipsNestByIntersecting)
 {
     test::GlStage stage;

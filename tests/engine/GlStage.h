@@ -9,6 +9,7 @@
 #include "engine/backends/GlRenderer.h"
 #include "engine/backends/GlWindow.h"
 #include "engine/backends/PngCodec.h"
+#include "engine/core/Memory.h"
 #include "engine/scene/Node.h"
 
 namespace test {
@@ -18,6 +19,7 @@ public:
     GlStage()
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::tuneMemoryForPictures(); // as the hosts do
         engine::backends::PngCodec::install();
         window = engine::backends::GlWindow::open({}, error);
         if (window)

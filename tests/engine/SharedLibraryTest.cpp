@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/backends/MixerAudioDevice.h"
 #include "engine/backends/SharedLibrary.h"
@@ -60,6 +61,31 @@ TEST(SharedLibrary, SaysWhatIsMissing)
     maths.bind(absent, "plum_no_such_function");
     EXPECT_FALSE(maths.ok());
     EXPECT_NE(maths.error().find("plum_no_such_function"), std::string::npos) << maths.error();
+}
+
+// The sound and font libraries' way: opened by the first call, never before, and a library
+// that cannot be had is named once, however often it is asked for.
+TEST(SharedLibrary, ALateLibraryOpensOnFirstUseAndSaysOnceWhyItIsMissing)
+{
+    struct Maths {
+        double (*cosine)(double) = nullptr;
+    };
+    static std::vector<std::string> said;
+    auto bind = [](backends::SharedLibrary& library, Maths& into) { library.bind(into.cosine, "cos"); };
+    auto say = [](const std::string& why) { said.push_back(why); };
+    backends::LateLibrary<Maths> maths("libm.so.6", bind);
+    EXPECT_FALSE(maths.tried());
+    const Maths* opened = maths.open(say);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(maths.tried());
+    EXPECT_DOUBLE_EQ(opened->cosine(0), 1.0);
+    EXPECT_EQ(maths.open(say), opened);
+
+    backends::LateLibrary<Maths> none("libplum-no-such-library.so.9", bind);
+    EXPECT_EQ(none.open(say), nullptr);
+    EXPECT_EQ(none.open(say), nullptr);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("libplum-no-such-library.so.9"), std::string::npos) << said[0];
 }
 
 // Linked to the program, these two and the thirty libraries under them load before its first
