@@ -85,22 +85,6 @@ void SkeletonNode::update(float dt)
     skeleton_.updateWorld();
 }
 
-void SkeletonNode::listPictures(std::vector<const Texture*>& into) const
-{
-    if (const SkeletonData* data = getData(); data && data->atlas->page())
-        into.push_back(data->atlas->page());
-    Node::listPictures(into);
-}
-
-void SkeletonNode::forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
-                                       const PictureFn& fn) const
-{
-    const SkeletonData* data = getData();
-    if (data && data->atlas->page() && isVisible() && displayedOpacity(parentOpacity) > 0)
-        fn(*data->atlas->page());
-    Node::forEachShownPicture(renderer, parentToWorld, parentOpacity, fn);
-}
-
 void SkeletonNode::draw(Renderer& renderer, const Affine& world, float opacity)
 {
     const SkeletonData* data = getData();

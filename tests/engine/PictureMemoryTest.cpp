@@ -12,6 +12,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes(); // the sanitizer's 
 #include "engine/core/Files.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/FramePictures.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
@@ -48,7 +50,7 @@ protected:
     void shown(Node& root)
     {
         stage.renderer->beginFrame(768, 1024);
-        root.startDecoding(*stage.renderer, Affine::identity(), 1.0f);
+        Director::prepare(root, *stage.renderer);
         root.visit(*stage.renderer, Affine::identity(), 1.0f);
         stage.renderer->finish();
     }
@@ -56,7 +58,7 @@ protected:
     // Starts the decoding as the director does before it draws, then draws.
     Image frame(Node& root)
     {
-        root.startDecoding(*stage.renderer, Affine::identity(), 1.0f);
+        Director::prepare(root, *stage.renderer);
         return stage.draw(root);
     }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Trace.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/FramePictures.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -199,14 +200,15 @@ TEST(PngCodec, APictureDecodedInTheBackgroundIsTheOneDecodedAtOnce)
         auto atOnce = make<Texture>(name, *backends::PngCodec::decode(*Files::readFile(fixture(name))));
         auto loaded = TextureCache::instance().load(name);
         ASSERT_TRUE(loaded) << name;
-        loaded->startDecoding();
+        loaded->decodeAhead();
+        loaded->awaitDecoding();
         EXPECT_EQ(loaded->size(), atOnce->size()) << name;
         EXPECT_EQ(loaded->opaque(), atOnce->opaque()) << name;
         EXPECT_EQ(loaded->visibleBox(), atOnce->visibleBox()) << name;
-        EXPECT_TRUE(loaded->image().rgba == atOnce->image().rgba) << name;
+        EXPECT_TRUE(loaded->awaitPixels().rgba == atOnce->awaitPixels().rgba) << name;
         loaded->releasePixels();
         EXPECT_FALSE(loaded->holdsPixels()) << name;
-        EXPECT_TRUE(loaded->image().rgba == atOnce->image().rgba) << name;
+        EXPECT_TRUE(loaded->awaitPixels().rgba == atOnce->awaitPixels().rgba) << name;
     }
 }
 
@@ -231,7 +233,7 @@ TEST(PngCodec, AWholeFileThatDoesNotDecodeGivesOneErrorLineWhenFirstNeeded)
     sprite->visit(renderer, Affine::identity(), 1);
     EXPECT_EQ(renderer.quads, 0);
     EXPECT_FALSE(again->opaque());
-    EXPECT_TRUE(again->image().rgba.empty());
+    EXPECT_TRUE(again->awaitPixels().rgba.empty());
     EXPECT_EQ(logLines(), std::vector<std::string>{"picture cannot be read: broken.png"});
     TextureCache::instance().removeAll();
     std::filesystem::remove_all(folder);
@@ -257,21 +259,22 @@ TEST(PngCodec, APictureIsDecodedOnlyOnceAVisibleNodeShowsIt)
     root->addChild(Sprite::create("plum.png"));
     root->addChild(hidden);
     hidden->addChild(Sprite::create("brush.png"));
-    EXPECT_FALSE(TextureCache::instance().find("plum.png")->holdsPixels()); // asking begins nothing
+    EXPECT_EQ(TextureCache::instance().find("plum.png")->state(), Texture::State::FileOnly); // asking begins nothing
     EXPECT_EQ(decoded, 0);                                                  // building decodes nothing
     auto clear = Sprite::create("backdrop.png");
     clear->setOpacity(0);
     root->addChild(clear);
-    root->startDecoding(1);
+    auto decodeAhead = [&] { FramePictures(*root, NullRenderer()).decodeAhead(); };
+    decodeAhead();
     TextureCache::instance().finishDecoding();
     EXPECT_EQ(decoded, 1);
     hidden->setVisible(true);
-    root->startDecoding(1);
-    root->startDecoding(1); // once is enough
+    decodeAhead();
+    decodeAhead(); // once is enough
     TextureCache::instance().finishDecoding();
     EXPECT_EQ(decoded, 2);
     clear->setOpacity(1);
-    root->startDecoding(1);
+    decodeAhead();
     TextureCache::instance().finishDecoding();
     EXPECT_EQ(decoded, 3);
     ImageCodec::instance().decode = decode;
@@ -285,7 +288,9 @@ TEST(PngCodec, AnAnimationDecodesEachFrameWhileTheOneBeforeItShows)
     backends::PngCodec::install();
     Files::instance().setAssetRoot(std::string(PLUM_SOURCE_DIR) + "/tests/engine/fixtures");
     TextureCache::instance().removeAll();
-    auto begun = [](const char* name) { return TextureCache::instance().find(name)->holdsPixels(); };
+    auto begun = [](const char* name) {
+        return TextureCache::instance().find(name)->state() != Texture::State::FileOnly;
+    };
     auto sprite = Sprite::create("backdrop.png");
     auto frames = animate({"plum.png", "brush.png", "quadrants.png"}, 0.2f);
     EXPECT_TRUE(begun("plum.png"));
