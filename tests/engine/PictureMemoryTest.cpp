@@ -300,13 +300,15 @@ TEST_F(PictureMemory, ALoopedAnimationsNextFrameIsReadyBeforeItShowsInEveryLoop)
     frames->startWithTarget(curtain.get());
     auto step = [&](float t) {
         frames->update(t);
+        EXPECT_NE(curtain->getTexture()->state(), Texture::State::FileOnly) << "not decoded ahead, at " << t;
         letTheWorkersFinish(pictures); // the frame's time on the screen
         frame(*root);
     };
     for (int loop = 0; loop < 2; ++loop) {
         if (loop == 1) {
-            for (const Texture* picture : pictures) // the device lets go of them while the last frame shows
-                stage.renderer->freeDeviceCopy(*picture, false);
+            for (const Texture* picture : pictures) // the device lets go of those the last frame hides
+                if (picture != curtain->getTexture())
+                    stage.renderer->freeDeviceCopy(*picture, false);
             step(0.9f);
             frames->startWithTarget(curtain.get()); // the loop begins again
         }
@@ -315,7 +317,7 @@ TEST_F(PictureMemory, ALoopedAnimationsNextFrameIsReadyBeforeItShowsInEveryLoop)
         for (const Texture* picture : pictures)
             EXPECT_EQ(picture->state(), Texture::State::OnDevice) << picture->name() << " in loop " << loop;
     }
-    EXPECT_EQ(threads.onWorkers, 7); // the backdrop, then each frame in each loop
+    EXPECT_EQ(threads.onWorkers, 6); // the backdrop, each frame, the first two again
     EXPECT_EQ(threads.onGame, 0);
 }
 
