@@ -118,7 +118,7 @@ private:
     std::string name_;
     int width_ = 0, height_ = 0;
     mutable State state_ = State::Decoded;
-    mutable Image image_;                        // rgba empty unless Decoded
+    mutable Image image_;                                // rgba empty unless Decoded
     mutable std::shared_ptr<const std::string> encoded_; // the file's bytes, if any
     Decode decode_;
     mutable std::shared_ptr<Decoding> decoding_; // while Decoding

@@ -51,7 +51,8 @@ public:
     DecodeThreads() : decode_(ImageCodec::instance().decode)
     {
         onGame = onWorkers = 0;
-        ImageCodec::instance().decode = [decode = decode_, game = std::this_thread::get_id()](const std::string& bytes) {
+        ImageCodec::instance().decode = [decode = decode_,
+                                         game = std::this_thread::get_id()](const std::string& bytes) {
             ++(std::this_thread::get_id() == game ? onGame : onWorkers);
             return decode(bytes);
         };

@@ -293,7 +293,7 @@ TEST(PngCodec, APictureIsDecodedOnlyOnceAVisibleNodeShowsIt)
     root->addChild(hidden);
     hidden->addChild(Sprite::create("brush.png"));
     EXPECT_EQ(TextureCache::instance().find("plum.png")->state(), Texture::State::FileOnly); // asking begins nothing
-    EXPECT_EQ(decoded, 0);                                                  // building decodes nothing
+    EXPECT_EQ(decoded, 0);                                                                   // building decodes nothing
     auto clear = Sprite::create("backdrop.png");
     clear->setOpacity(0);
     root->addChild(clear);
