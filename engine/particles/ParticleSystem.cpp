@@ -178,7 +178,7 @@ void ParticleSystem::visit(Renderer& renderer, const Affine& parentToWorld, floa
 
 void ParticleSystem::draw(Renderer& renderer, const Affine& world, float opacity)
 {
-    if (particles_.empty() || opacity <= 0)
+    if (particles_.empty() || opacity <= 0 || !renderer.offer(*texture_))
         return;
     Quad q;
     q.texture = texture_.get();

@@ -89,7 +89,7 @@ void SkeletonNode::draw(Renderer& renderer, const Affine& world, float opacity)
 {
     const SkeletonData* data = getData();
     const Texture* page = data ? data->atlas->page() : nullptr;
-    if (!page || opacity <= 0)
+    if (!page || opacity <= 0 || !renderer.offer(*page))
         return;
     Color3B c = getColor();
     Color4B color{c.r, c.g, c.b, static_cast<uint8_t>(opacity * 255.0f + 0.5f)};
