@@ -127,7 +127,7 @@ void Texture::takeIn() const
 
 void Texture::decodeAhead() const
 {
-    if (state_ == State::FileOnly)
+    if (state_ == State::FileOnly && !undrawn_)
         post();
     else if (state_ == State::Decoding && decoding_->done())
         takeIn();
@@ -166,8 +166,17 @@ void Texture::releasePixels() const
     state_ = State::FileOnly;
 }
 
+void Texture::releaseUndrawn() const
+{
+    if (state_ != State::Decoded || !encoded_)
+        return;
+    undrawn_ = true;
+    releasePixels();
+}
+
 void Texture::pixelsUploaded() const
 {
+    undrawn_ = false;
     if (state_ != State::Decoded || !encoded_)
         return; // kept: nothing else could make them again
     std::vector<uint8_t>().swap(image_.rgba);

@@ -51,8 +51,8 @@ public:
     // The measures below are known: the picture has been decoded once (or needs no decoding).
     bool measured() const { return measured_; }
 
-    // Hands a decoding of a picture held as file bytes only to the workers; takes in one
-    // that has finished. Never waits.
+    // Hands a decoding of a picture held as file bytes only to the workers (unless a frame
+    // showed it and drew nothing of it, below); takes in one that has finished. Never waits.
     void decodeAhead() const;
     // Waits until the measures are known, decoding the picture when they are not.
     void awaitMeasures() const;
@@ -64,6 +64,10 @@ public:
     // Frees pixels that the file's bytes can make again (waiting for a decoding under way);
     // begins no decoding.
     void releasePixels() const;
+    // Frees the pixels of a picture that a frame showed but did not draw (hidden under an
+    // opaque picture, a quad that left every pixel as it was): until a drawing uploads it, it
+    // is not decoded ahead again, and the drawing that needs it decodes it then.
+    void releaseUndrawn() const;
 
     // Called by a renderer once the device holds the pixels, and once it has let go of its
     // copy: pixels that the file's bytes can make again are freed at the upload.
@@ -123,6 +127,7 @@ private:
     Decode decode_;
     mutable std::shared_ptr<Decoding> decoding_; // while Decoding
     mutable bool measured_ = false;
+    mutable bool undrawn_ = false; // shown and not drawn since its last upload
     mutable Coverage coverage_;
     unsigned revision_ = 1;
 };

@@ -47,11 +47,10 @@ void TextureCache::removeUnusedTextures()
         it = it->second->referenceCount() == 1 ? textures_.erase(it) : std::next(it);
 }
 
-void TextureCache::releasePixelsBut(const std::unordered_set<const Texture*>& drawn)
+void TextureCache::releasePixels()
 {
     for (auto& [name, texture] : textures_)
-        if (!drawn.count(texture.get()))
-            texture->releasePixels();
+        texture->releasePixels();
 }
 
 void TextureCache::finishDecoding()

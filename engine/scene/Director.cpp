@@ -111,10 +111,12 @@ void Director::draw(Renderer& renderer)
         running_->visit(renderer, Affine::identity(), 1.0f);
     }
     renderer.flush();
+    if (shown)
+        shown->releaseUndrawn();
     // A new scene has been shown once: the pixels of the pictures it has not drawn go (most
     // are never drawn; the others decode again when they are).
     if (std::exchange(releaseUndrawn_, false)) {
-        TextureCache::instance().releasePixelsBut(shown ? shown->set() : std::unordered_set<const Texture*>{});
+        TextureCache::instance().releasePixels();
         if (ImageCodec::instance().giveBack)
             ImageCodec::instance().giveBack();
     }

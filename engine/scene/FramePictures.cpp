@@ -39,6 +39,12 @@ void FramePictures::decodeAhead() const
         picture->decodeAhead();
 }
 
+void FramePictures::releaseUndrawn() const
+{
+    for (const Texture* picture : pictures_)
+        picture->releaseUndrawn();
+}
+
 void FramePictures::awaitDecoding() const
 {
     for (const Texture* picture : pictures_)
