@@ -13,6 +13,7 @@
 #include "dressup/phase10.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/FramePictures.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "screens/LevelScreen.h"
 #include "screens/MainScreen.h"
@@ -93,7 +94,7 @@ void FirstBuilds::install()
             auto scene = e.scene();
             // Until the pictures it shows are decoded too: its first frame would wait for them.
             if (scene)
-                scene->startDecoding(1.0f);
+                engine::FramePictures(*scene, engine::NullRenderer()).decodeAhead();
             engine::TextureCache::instance().finishDecoding();
             double ms = millisecondsSince(start);
             std::lock_guard lock(decodings);

@@ -76,7 +76,7 @@ int DesktopHost::run(engine::Application& app)
         return 1;
     for (const std::string& picture : app.firstPictures())
         if (auto texture = engine::TextureCache::instance().load(picture))
-            texture->startDecoding(); // on a worker, while the window opens
+            texture->decodeAhead(); // on a worker, while the window opens
     std::string error;
     engine::backends::WindowOptions options{.title = "Tobi's Plum Bakery", .surface = app.glContextAttributes()};
     window_ = engine::backends::GlWindow::open(options, error);

@@ -70,8 +70,8 @@ Handle<FiniteAction> animate(const std::vector<std::string>& files, float delayP
     for (auto& file : files)
         frames.push_back(TextureCache::instance().load(file));
     if (!frames.empty() && frames.front())
-        frames.front()->startDecoding(); // shown as soon as the animation runs; each next one
-                                         // while the one before it shows
+        frames.front()->decodeAhead(); // shown as soon as the animation runs; each next one
+                                       // while the one before it shows
     return make<Animate>(std::move(frames), delayPerFrame, restoreOriginalFrame);
 }
 

@@ -38,15 +38,16 @@ void Animate::update(float t)
     // Frame i shows from i / count of the time; the last one also at the very end. The
     // progress is a float: a hair of slack keeps a frame from coming one step late.
     int index = std::clamp(static_cast<int>(std::floor(double(t) * count + 1e-4)), 0, count - 1);
+    // Each frame decodes on the workers while the one before it shows, not all at the start:
+    // most are shown seconds later, or never (a scene left first). Asked at every step, since
+    // its pixels may have gone meanwhile (the device let go of a frame of the last loop).
+    if (const auto& next = frames_[(index + 1) % count])
+        next->decodeAhead();
     if (index == shown_)
         return;
     shown_ = index;
     if (frames_[index])
         sprite->setDisplayFrame(frames_[index]);
-    // Each frame decodes on the workers while the one before it shows, not all at the start:
-    // most are shown seconds later, or never (a scene left first).
-    if (const auto& next = frames_[(index + 1) % count])
-        next->startDecoding();
 }
 
 } // namespace engine

@@ -72,6 +72,8 @@ void GlRenderer::beginFrame(int drawableWidth, int drawableHeight)
 
 void GlRenderer::drawQuad(const Quad& quad)
 {
+    if (quad.texture)
+        quad.texture->awaitMeasures(); // the batch reads them
     if (!target().valid || !batch_.add(quad)) {
         ++stats_.skipped;
         return;

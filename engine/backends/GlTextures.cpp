@@ -33,6 +33,7 @@ GlTextures::~GlTextures()
         glDeleteTextures(1, &texture->deviceId);
         texture->deviceId = 0;
         texture->deviceRevision = 0;
+        texture->deviceCopyFreed();
     }
     for (auto& [name, fbo] : targets_)
         framebuffers_.remove(fbo);
@@ -72,6 +73,7 @@ void GlTextures::freeCopy(const Texture& texture, bool targetToo)
         return;
     release(texture);
     texture.deviceRevision = 0;
+    texture.deviceCopyFreed();
 }
 
 void GlTextures::newFrame()
@@ -101,7 +103,7 @@ bool GlTextures::bind(const Texture& texture)
 
 bool GlTextures::upload(const Texture& texture)
 {
-    const Image& image = texture.image();
+    const Image& image = texture.awaitPixels();
     if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
         return false;
     if (image.width > maxSize_ || image.height > maxSize_) {

@@ -10,7 +10,12 @@ void Job::run()
 {
     if (taken_.exchange(true))
         return;
-    work();
+    try {
+        work();
+    } catch (...) {
+        // Done all the same, with what the work left: a throw on a worker would end the
+        // process, and its waiter would wait for ever.
+    }
     {
         std::lock_guard lock(mutex_);
         done_ = true;

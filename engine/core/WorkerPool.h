@@ -2,7 +2,8 @@
 // A few threads that do engine work in the background (decoding pictures); the game never
 // sees them. A job runs once: on a worker, or on the thread that waits for it first, so a
 // wait never idles while its job is still queued. The threads are joined at shutdown() and
-// at exit; a job still queued then runs on whoever waits for it.
+// at exit; a job still queued then runs on whoever waits for it. A job whose work throws is
+// done when it throws; its work says how it ended.
 #include <atomic>
 #include <condition_variable>
 #include <deque>

@@ -69,7 +69,7 @@ bool ParticleSystem::initWithFile(const std::string& file)
     }
     texture_ = TextureCache::instance().load(recipe_->texture); // reports a missing picture itself
     if (texture_)
-        texture_->startDecoding();
+        texture_->decodeAhead(); // its particles may start at once
     if (!texture_) {
         recipe_.reset();
         return false;
@@ -176,24 +176,9 @@ void ParticleSystem::visit(Renderer& renderer, const Affine& parentToWorld, floa
     Node::visit(renderer, parentToWorld, parentOpacity);
 }
 
-void ParticleSystem::listPictures(std::vector<const Texture*>& into) const
-{
-    if (texture_)
-        into.push_back(texture_.get());
-    Node::listPictures(into);
-}
-
-void ParticleSystem::forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
-                                         const PictureFn& fn) const
-{
-    if (texture_ && isVisible() && displayedOpacity(parentOpacity) > 0)
-        fn(*texture_);
-    Node::forEachShownPicture(renderer, parentToWorld, parentOpacity, fn);
-}
-
 void ParticleSystem::draw(Renderer& renderer, const Affine& world, float opacity)
 {
-    if (particles_.empty() || opacity <= 0)
+    if (particles_.empty() || opacity <= 0 || !renderer.offer(*texture_))
         return;
     Quad q;
     q.texture = texture_.get();

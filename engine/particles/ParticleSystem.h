@@ -52,9 +52,6 @@ public:
     void update(float dt) override;
     void visit(Renderer& renderer, const Affine& parentToWorld, float parentOpacity) override;
     void draw(Renderer& renderer, const Affine& world, float opacity) override;
-    void listPictures(std::vector<const Texture*>& into) const override;
-    void forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
-                             const PictureFn& fn) const override;
 
 private:
     void emit(float dt);

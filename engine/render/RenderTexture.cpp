@@ -32,6 +32,7 @@ public:
     void pushClip(const Rect& world) override { device_.pushClip(world); }
     void popClip() override { device_.popClip(); }
     void flush() override { device_.flush(); }
+    bool offer(const Texture& t) override { return device_.offer(t); }
     bool makeTarget(const Texture& t) override { return device_.makeTarget(t); }
     void beginTarget(const Texture& t) override { device_.beginTarget(t); }
     void endTarget() override { device_.endTarget(); }

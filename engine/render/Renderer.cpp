@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 namespace {
 Renderer* current = nullptr;
@@ -34,5 +36,11 @@ bool Quad::atFullAlpha() const
 Renderer* Renderer::device() { return current; }
 
 void Renderer::setDevice(Renderer* renderer) { current = renderer; }
+
+bool Renderer::offer(const Texture& picture)
+{
+    picture.awaitMeasures();
+    return true;
+}
 
 } // namespace engine

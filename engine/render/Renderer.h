@@ -114,6 +114,11 @@ public:
     virtual bool shows(const Rect& /*worldBounds*/) const { return true; }
     // The same, asked before a quad is made: one that cannot show counts as skipped.
     virtual bool admit(const Rect& worldBounds) { return shows(worldBounds); }
+    // A node offers a picture it is about to draw before it reads the picture's measures
+    // (its visible box): a renderer that draws waits here until they are known and says yes;
+    // one that only notes what a frame would draw (FramePictures) notes it and says no, and
+    // the node then draws nothing of it. A quad's picture is offered with the quad.
+    virtual bool offer(const Texture& picture);
 
     // The renderer that owns the drawing device, if one is up (the host's, or a test's).
     static Renderer* device();

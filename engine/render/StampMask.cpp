@@ -50,7 +50,7 @@ StampMask::StampMask(const Texture& picture)
     : picture_(&picture), width_(picture.width()), height_(picture.height()), firstOpaque_(height_, width_),
       lastOpaque_(height_, -1)
 {
-    const Image& image = picture.image();
+    const Image& image = picture.awaitPixels();
     if (image.empty() || image.rgba.empty())
         return; // no pixels: no cell is taken by one stamp, and every stamp is laid where it reaches
     for (int y = 0; y < height_; ++y) {

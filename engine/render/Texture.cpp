@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -12,20 +13,18 @@
 namespace engine {
 namespace {
 
-struct Coverage {
-    bool opaque = false;
-    Rect box;
-    Rect opaqueBox;
-};
-Coverage coverageOf(const Image& image);
+Texture::Coverage coverageOf(const Image& image);
 
 } // namespace
 
-// The pixels and their measures, made on a worker; read only once done.
+// Pixels decoded from a file's bytes on a worker, and their measures when asked; read only
+// once done. Pixels of another size than the picture's, no pixels, or a throw (memory
+// running out) leave no image: the one size check and the one way a decoding fails.
 class Texture::Decoding : public Job {
 public:
-    Decoding(std::shared_ptr<const std::string> encoded, Decode decode, int width, int height)
-        : encoded_(std::move(encoded)), decode_(std::move(decode)), width_(width), height_(height)
+    Decoding(const Texture& texture, bool measure)
+        : encoded_(texture.encoded_), decode_(texture.decode_), width_(texture.width_), height_(texture.height_),
+          measure_(measure)
     {
     }
     std::optional<Image> image;
@@ -34,15 +33,19 @@ public:
 private:
     void work() override
     {
-        image = decode_(*encoded_);
-        if (image && (image->width != width_ || image->height != height_))
-            image.reset();
-        if (image)
-            coverage = coverageOf(*image);
+        std::optional<Image> made = decode_ ? decode_(*encoded_) : std::nullopt;
+        bool sizeKnown = width_ >= 0; // else any size will do
+        if (!made || made->empty() || (sizeKnown && (made->width != width_ || made->height != height_)) ||
+            made->rgba.size() != size_t(made->width) * size_t(made->height) * 4)
+            return;
+        if (measure_)
+            coverage = coverageOf(*made);
+        image = std::move(made); // last: a throw above leaves no image
     }
     std::shared_ptr<const std::string> encoded_;
     Decode decode_;
     int width_, height_;
+    bool measure_;
 };
 
 ImageCodec& ImageCodec::instance()
@@ -51,59 +54,41 @@ ImageCodec& ImageCodec::instance()
     return codec;
 }
 
-Texture::Texture(std::string name, Image image) : name_(std::move(name)), image_(std::move(image)) { measure(); }
+void Texture::report(const std::string& problem, const std::string& name)
+{
+    static std::set<std::string> named; // the game thread's alone: decodings are taken in there
+    traceMissing(name);
+    if (named.insert(name).second)
+        logError(problem + name);
+}
 
-Texture::Texture(std::string name, Image image, std::string encoded)
-    : name_(std::move(name)), image_(std::move(image)),
-      encoded_(encoded.empty() ? nullptr : std::make_shared<const std::string>(std::move(encoded)))
+Texture::Texture(std::string name, Image image)
+    : name_(std::move(name)), width_(image.width), height_(image.height), image_(std::move(image))
 {
     measure();
 }
 
 Texture::Texture(std::string name, int width, int height, std::string encoded, Decode decode)
-    : name_(std::move(name)), image_{width, height, {}},
-      encoded_(std::make_shared<const std::string>(std::move(encoded))),
-      decoding_(std::make_shared<Decoding>(encoded_, std::move(decode), width, height))
+    : name_(std::move(name)), width_(width), height_(height), state_(State::FileOnly),
+      encoded_(std::make_shared<const std::string>(std::move(encoded))), decode_(std::move(decode))
 {
 }
 
-void Texture::startDecoding() const
+Texture::Texture(std::string name, std::string encoded, Decode decode)
+    : Texture(std::move(name), -1, -1, std::move(encoded), std::move(decode))
 {
-    if (decoding_ && !std::exchange(decodingStarted_, true))
-        WorkerPool::instance().post(decoding_, long(image_.width) * image_.height);
-}
-
-void Texture::finishStartedDecoding() const
-{
-    if (decodingStarted_)
-        settled();
-}
-
-const Texture& Texture::settled() const
-{
-    if (!decoding_)
-        return *this;
-    decoding_->wait();
-    auto decoding = std::move(decoding_);
-    if (decoding->image) {
-        image_.rgba = std::move(decoding->image->rgba);
-        opaque_ = decoding->coverage.opaque;
-        visibleBox_ = decoding->coverage.box;
-        opaqueBox_ = decoding->coverage.opaqueBox;
-    } else {
-        traceMissing(name_);
-        logError("picture cannot be read: " + name_);
-    }
-    return *this;
+    post();
+    takeIn();
+    width_ = image_.width, height_ = image_.height; // 0 x 0 when blank
 }
 
 Handle<Texture> Texture::onDevice(std::string name, int width, int height)
 {
     auto texture = make<Texture>(std::move(name), Image{});
-    texture->image_.width = std::max(width, 0);
-    texture->image_.height = std::max(height, 0);
-    texture->deviceOnly_ = true;
-    texture->visibleBox_ = {0, 0, float(texture->image_.width), float(texture->image_.height)};
+    texture->width_ = std::max(width, 0);
+    texture->height_ = std::max(height, 0);
+    texture->state_ = State::DeviceOnly;
+    texture->coverage_ = {false, {0, 0, float(texture->width_), float(texture->height_)}, {}};
     return texture;
 }
 
@@ -113,33 +98,105 @@ Texture::~Texture()
         onDestroy(*this);
 }
 
-const Image& Texture::image() const
+void Texture::post() const
 {
-    if (!settled().image_.rgba.empty() || !encoded_ || image_.empty() || !ImageCodec::instance().decode)
-        return image_;
-    auto again = ImageCodec::instance().decode(*encoded_);
-    // The size, opacity and box were measured on the first decoding; other pixels would break them.
-    if (again && again->width == image_.width && again->height == image_.height)
-        image_.rgba = std::move(again->rgba);
+    decoding_ = std::make_shared<Decoding>(*this, !measured_);
+    state_ = State::Decoding;
+    WorkerPool::instance().post(decoding_, long(width_) * height_);
+}
+
+// On the game thread, once the decoding is done.
+void Texture::takeIn() const
+{
+    decoding_->wait();
+    auto decoding = std::move(decoding_);
+    if (!decoding->image) {
+        state_ = State::Blank;
+        measured_ = true;
+        coverage_ = {};
+        encoded_.reset(); // it never will
+        report("picture cannot be read: ", name_);
+        return;
+    }
+    image_.width = decoding->image->width, image_.height = decoding->image->height;
+    image_.rgba = std::move(decoding->image->rgba);
+    state_ = State::Decoded;
+    if (!std::exchange(measured_, true))
+        coverage_ = decoding->coverage;
+}
+
+void Texture::decodeAhead() const
+{
+    if (state_ == State::FileOnly && !undrawn_)
+        post();
+    else if (state_ == State::Decoding && decoding_->done())
+        takeIn();
+}
+
+void Texture::awaitDecoding() const
+{
+    if (state_ == State::Decoding)
+        takeIn();
+}
+
+void Texture::awaitMeasures() const
+{
+    if (measured_)
+        return;
+    decodeAhead();
+    awaitDecoding();
+}
+
+const Image& Texture::awaitPixels() const
+{
+    if (state_ == State::FileOnly || state_ == State::OnDevice)
+        post();
+    awaitDecoding();
     return image_;
 }
 
-void Texture::pixelsUploaded() const { releasePixels(); }
-
 void Texture::releasePixels() const
 {
-    if (!encoded_ || (decoding_ && !decodingStarted_))
-        return; // nothing decoded, and nothing to begin now
-    settled();
+    if (!encoded_)
+        return; // nothing could make them again
+    awaitDecoding();
+    if (state_ != State::Decoded)
+        return;
     std::vector<uint8_t>().swap(image_.rgba); // clear() would keep the storage
+    state_ = State::FileOnly;
+}
+
+void Texture::releaseUndrawn() const
+{
+    if (state_ != State::Decoded || !encoded_)
+        return;
+    undrawn_ = true;
+    releasePixels();
+}
+
+void Texture::pixelsUploaded() const
+{
+    undrawn_ = false;
+    if (state_ != State::Decoded || !encoded_)
+        return; // kept: nothing else could make them again
+    std::vector<uint8_t>().swap(image_.rgba);
+    state_ = State::OnDevice;
+}
+
+void Texture::deviceCopyFreed() const
+{
+    if (state_ == State::OnDevice)
+        state_ = State::FileOnly;
 }
 
 void Texture::setImage(Image image)
 {
+    awaitDecoding();
+    width_ = image.width, height_ = image.height;
     image_ = std::move(image);
-    decoding_.reset();
     encoded_.reset(); // the new pixels come from no file
-    deviceOnly_ = false;
+    decode_ = nullptr;
+    state_ = State::Decoded;
     ++revision_;
     measure();
 }
@@ -223,7 +280,7 @@ int lastVisible(const uint8_t* row, int from, int to)
 
 // The box reads only what it must: clear rows from the top and the bottom, then in the rows
 // between only the pixels outside the box found so far.
-Coverage coverageOf(const Image& image)
+Texture::Coverage coverageOf(const Image& image)
 {
     int w = image.width, h = image.height;
     if (image.empty())
@@ -253,10 +310,8 @@ Coverage coverageOf(const Image& image)
 
 void Texture::measure()
 {
-    Coverage coverage = coverageOf(image_);
-    opaque_ = coverage.opaque;
-    visibleBox_ = coverage.box;
-    opaqueBox_ = coverage.opaqueBox;
+    coverage_ = coverageOf(image_);
+    measured_ = true;
 }
 
 } // namespace engine

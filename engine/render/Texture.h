@@ -1,12 +1,14 @@
 #pragma once
-// A picture loaded for drawing. Loading measures what drawing needs: whether the picture is
-// wholly opaque, and the box of its pixels that are not clear. The renderer uploads the
-// pixels when it first draws the texture; a picture that keeps the file bytes it was decoded
-// from then lets its pixels go, and decodes them again when a later device asks.
+// A picture loaded for drawing. Its pixels are in one of a few states, each named below, and
+// change state only through the calls that say so; no getter waits or decodes.
 //
-// A picture read from a whole file is decoded on a worker thread once startDecoding() asks
-// (a drawing about to show it), or here when something needs it first: its size is known at
-// once, and whatever needs its pixels or their measures waits for them.
+// A picture read from a file keeps the file's bytes. Every decoding of them, the first and
+// any later one, is a job for the workers: decodeAhead() hands it over, and whatever needs
+// the pixels or their measures waits for it (awaitMeasures, awaitPixels), doing the job
+// itself when no worker has taken it yet. Once the renderer has uploaded the pixels they go
+// (the device holds them); they come back, decoded again, when a device needs them again.
+// The measures (opacity and the boxes below) are those of the first decoding. A decoding
+// that fails in any way leaves the picture blank, and its name is given once in the run.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,56 +22,84 @@ namespace engine {
 
 class Texture : public Ref {
 public:
-    Texture(std::string name, Image image);
-    // A picture decoded from `encoded` (a file's bytes), which it keeps in place of its pixels
-    // once they are on a device.
-    Texture(std::string name, Image image, std::string encoded);
-    // A `width` x `height` picture whose pixels `decode` makes from `encoded`, not yet begun.
-    // Pixels of another size, or none, leave it blank, with one error line naming it.
+    enum class State {
+        FileOnly,   // only the file's bytes are held
+        Decoding,   // a decoding of them is on the workers (or done and not yet taken in)
+        Decoded,    // the pixels are in memory
+        OnDevice,   // uploaded: the device and the file's bytes hold them
+        DeviceOnly, // a render target: the device alone holds its pixels
+        Blank,      // the bytes do not decode to a picture of this size: nothing is drawn
+    };
     using Decode = std::function<std::optional<Image>(const std::string&)>;
+
+    // Pixels made by code (text, a test's picture): always in memory, measured now.
+    Texture(std::string name, Image image);
+    // A `width` x `height` picture whose pixels `decode` makes from a file's `encoded` bytes;
+    // nothing is decoded yet.
     Texture(std::string name, int width, int height, std::string encoded, Decode decode);
+    // A picture from a file whose size only decoding tells (the file is not whole): decoded
+    // now, waited for; blank, 0 x 0, when it does not decode.
+    Texture(std::string name, std::string encoded, Decode decode);
     ~Texture() override;
     // A picture whose pixels live only on the device (render targets): never opaque, and
     // visible everywhere until its owner says where it drew (setDrawnBox).
     static Handle<Texture> onDevice(std::string name, int width, int height);
-    bool deviceOnly() const { return deviceOnly_; }
-    // Hands a decoding not yet begun to the workers.
-    void startDecoding() const;
-    // Waits for a decoding handed to the workers; begins none.
-    void finishStartedDecoding() const;
 
-    const std::string& name() const { return name_; }
-    int width() const { return image_.width; }
-    int height() const { return image_.height; }
-    Size size() const { return {static_cast<float>(image_.width), static_cast<float>(image_.height)}; }
-    // The pixels, decoded again from the file's bytes when they were let go (empty when the
-    // bytes no longer decode to a picture of this size).
-    const Image& image() const;
-    // Called by a renderer once the device holds the pixels: a picture that can decode them
-    // again frees them. Only the upload reads them, so the next upload brings them back.
-    void pixelsUploaded() const;
-    // The decoded pixels are in memory now; a decoding not yet begun is not begun.
-    bool holdsPixels() const { return (!decoding_ || decodingStarted_) && !settled().image_.rgba.empty(); }
-    // A later upload has pixels to send: decoded again from the file's bytes, or kept.
-    bool uploadsAgain() const { return !deviceOnly_ && (encoded_ || !image_.rgba.empty() || decoding_); }
-    // Frees pixels that can be decoded again from the file's bytes (a picture not drawn yet);
+    State state() const { return state_; }
+    bool deviceOnly() const { return state_ == State::DeviceOnly; }
+    bool holdsPixels() const { return state_ == State::Decoded; }
+    // The measures below are known: the picture has been decoded once (or needs no decoding).
+    bool measured() const { return measured_; }
+
+    // Hands a decoding of a picture held as file bytes only to the workers (unless a frame
+    // showed it and drew nothing of it, below); takes in one that has finished. Never waits.
+    void decodeAhead() const;
+    // Waits until the measures are known, decoding the picture when they are not.
+    void awaitMeasures() const;
+    // Waits until the pixels are in memory, decoding them when they are not, and returns them
+    // (none for a blank picture or a render target).
+    const Image& awaitPixels() const;
+    // Waits for a decoding handed to the workers; begins none.
+    void awaitDecoding() const;
+    // Frees pixels that the file's bytes can make again (waiting for a decoding under way);
     // begins no decoding.
     void releasePixels() const;
+    // Frees the pixels of a picture that a frame showed but did not draw (hidden under an
+    // opaque picture, a quad that left every pixel as it was): until a drawing uploads it, it
+    // is not decoded ahead again, and the drawing that needs it decodes it then.
+    void releaseUndrawn() const;
+
+    // Called by a renderer once the device holds the pixels, and once it has let go of its
+    // copy: pixels that the file's bytes can make again are freed at the upload.
+    void pixelsUploaded() const;
+    void deviceCopyFreed() const;
+    // A later upload has pixels to send: kept, or decoded again from the file's bytes.
+    bool uploadsAgain() const { return state_ != State::DeviceOnly && state_ != State::Blank; }
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    // The measures, known once measured() (before: not opaque, nothing visible, nothing hidden).
     // Every pixel has full alpha.
-    bool opaque() const { return settled().opaque_; }
+    bool opaque() const { return coverage_.opaque; }
     // The pixels that are not clear, in texture pixels counted from the lower-left corner.
-    Rect visibleBox() const { return settled().visibleBox_; }
+    Rect visibleBox() const { return coverage_.visible; }
     // The largest box whose every pixel has full alpha, in texture pixels from the lower-left
     // corner (empty when none): what the picture hides of what lies under it.
-    Rect opaqueBox() const { return settled().opaqueBox_; }
+    Rect opaqueBox() const { return coverage_.opaqueBox; }
 
     // For a device-only picture: the box (texture pixels from the lower-left corner) outside
     // which every pixel is clear; drawing it then covers only that box.
-    void setDrawnBox(const Rect& box) { visibleBox_ = box; }
+    void setDrawnBox(const Rect& box) { coverage_.visible = box; }
 
     // Replaces the pixels (render textures); the renderer uploads them again.
     void setImage(Image image);
     unsigned revision() const { return revision_; }
+
+    // Names a picture that cannot be shown ("picture is missing: " and the name), once in the
+    // run for each name; each time, a `missing` trace event.
+    static void report(const std::string& problem, const std::string& name);
 
     // Owned by the renderer that drew it; released through the hook when the texture dies.
     mutable unsigned deviceId = 0;
@@ -77,21 +107,28 @@ public:
     mutable unsigned long deviceFrame = 0; // the renderer's frame that last drew it
     static inline void (*onDestroy)(const Texture&) = nullptr;
 
+    struct Coverage {
+        bool opaque = false;
+        Rect visible;
+        Rect opaqueBox;
+    };
     class Decoding;
 
 private:
-    // This texture once its decoding (if any) has finished and been taken in.
-    const Texture& settled() const;
+    void post() const;
+    void takeIn() const;
     void measure();
+
     std::string name_;
-    mutable Image image_; // rgba empty while only the device and `encoded_` hold the pixels
-    std::shared_ptr<const std::string> encoded_;
-    mutable std::shared_ptr<Decoding> decoding_; // until its pixels are taken in
-    mutable bool decodingStarted_ = false;
-    mutable bool opaque_ = false;
-    bool deviceOnly_ = false;
-    mutable Rect visibleBox_;
-    mutable Rect opaqueBox_;
+    int width_ = 0, height_ = 0;
+    mutable State state_ = State::Decoded;
+    mutable Image image_;                                // rgba empty unless Decoded
+    mutable std::shared_ptr<const std::string> encoded_; // the file's bytes, if any
+    Decode decode_;
+    mutable std::shared_ptr<Decoding> decoding_; // while Decoding
+    mutable bool measured_ = false;
+    mutable bool undrawn_ = false; // shown and not drawn since its last upload
+    mutable Coverage coverage_;
     unsigned revision_ = 1;
 };
 

@@ -1,8 +1,6 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
-#include "engine/core/Trace.h"
 
 namespace engine {
 
@@ -18,24 +16,19 @@ Handle<Texture> TextureCache::load(const std::string& name)
         return found;
     auto bytes = Files::instance().readAsset(name);
     const ImageCodec& codec = ImageCodec::instance();
+    Handle<Texture> texture;
     if (bytes && codec.decode && codec.wholeSize)
-        if (auto size = codec.wholeSize(*bytes)) {
-            auto texture = make<Texture>(name, size->first, size->second, std::move(*bytes), codec.decode);
-            textures_[name] = texture;
-            return texture;
-        }
-    std::optional<Image> image;
-    if (bytes && codec.decode)
-        image = codec.decode(*bytes);
-    if (!image) {
-        traceMissing(name);
-        if (!failed_[name]) {
-            failed_[name] = true;
-            logError(bytes ? "picture cannot be read: " + name : "picture is missing: " + name);
-        }
+        if (auto size = codec.wholeSize(*bytes))
+            texture = make<Texture>(name, size->first, size->second, std::move(*bytes), codec.decode);
+    if (!texture && bytes && codec.decode) {
+        texture = make<Texture>(name, std::move(*bytes), codec.decode); // names it when it cannot be read
+        if (texture->state() == Texture::State::Blank)
+            return nullptr;
+    }
+    if (!texture) {
+        Texture::report(bytes ? "picture cannot be read: " : "picture is missing: ", name);
         return nullptr;
     }
-    auto texture = make<Texture>(name, std::move(*image), std::move(*bytes));
     textures_[name] = texture;
     return texture;
 }
@@ -54,7 +47,7 @@ void TextureCache::removeUnusedTextures()
         it = it->second->referenceCount() == 1 ? textures_.erase(it) : std::next(it);
 }
 
-void TextureCache::releaseUndrawnPixels()
+void TextureCache::releasePixels()
 {
     for (auto& [name, texture] : textures_)
         texture->releasePixels();
@@ -63,7 +56,7 @@ void TextureCache::releaseUndrawnPixels()
 void TextureCache::finishDecoding()
 {
     for (auto& [name, texture] : textures_)
-        texture->finishStartedDecoding();
+        texture->awaitDecoding();
 }
 
 void TextureCache::removeAll() { textures_.clear(); }

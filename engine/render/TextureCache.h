@@ -1,8 +1,9 @@
 #pragma once
-// Pictures by file name, loaded once. A file that is missing or not a picture gives one
-// error line naming it and no texture; the sprite then shows nothing. A whole PNG file is
-// decoded when first shown, on a worker thread (see Texture): the director starts the
-// pictures of a frame side by side before drawing it, and the drawing waits for them.
+// Pictures by file name, loaded once. A file that is missing or not a picture gives no
+// texture and one error line naming it in the run; the sprite then shows nothing. A whole PNG
+// file is decoded when first shown, on the workers (see Texture): the director hands over
+// the pictures of a frame side by side before drawing it, and the drawing waits for them. A
+// file that is not whole is decoded at once, to know whether it is a picture at all.
 #include <string>
 #include <unordered_map>
 
@@ -20,16 +21,15 @@ public:
     // Drops the textures that nothing but the cache holds.
     void removeUnusedTextures();
     void removeAll();
-    // Lets go of the decoded pixels of every picture not on a device, those drawn nowhere yet:
-    // they are decoded again when first drawn. Called once a scene has been shown.
-    void releaseUndrawnPixels();
+    // Lets go of the decoded pixels of every picture not on the device, those drawn nowhere
+    // yet: they are decoded again when next drawn. Called once a scene has been shown.
+    void releasePixels();
     // Waits for every decoding started so far.
     void finishDecoding();
     size_t size() const { return textures_.size(); }
 
 private:
     std::unordered_map<std::string, Handle<Texture>> textures_;
-    std::unordered_map<std::string, bool> failed_; // reported once
 };
 
 } // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Memory.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/FramePictures.h"
 #include "engine/scene/Transition.h"
 
 namespace engine {
@@ -93,17 +95,29 @@ void Director::step(double dt)
         setNextScene();
 }
 
+FramePictures Director::prepare(Node& scene, Renderer& renderer)
+{
+    FramePictures shown(scene, renderer);
+    if (auto* fade = dynamic_cast<TransitionScene*>(&scene))
+        fade->letGoOfHidden(renderer, shown);
+    shown.decodeAhead();
+    return shown;
+}
+
 void Director::draw(Renderer& renderer)
 {
+    std::optional<FramePictures> shown;
     if (running_) {
-        running_->startDecoding(renderer, Affine::identity(), 1.0f);
+        shown.emplace(prepare(*running_, renderer));
         running_->visit(renderer, Affine::identity(), 1.0f);
     }
     renderer.flush();
+    if (shown)
+        shown->releaseUndrawn();
     // A new scene has been shown once: the pixels of the pictures it has not drawn go (most
     // are never drawn; the others decode again when they are).
     if (std::exchange(releaseUndrawn_, false)) {
-        TextureCache::instance().releaseUndrawnPixels();
+        TextureCache::instance().releasePixels();
         giveBackFreedMemory();
     }
 }

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class FramePictures;
 class Renderer;
 
 class Director {
@@ -32,6 +33,9 @@ public:
     // then a scene asked for takes over.
     void step(double dt);
     void draw(Renderer& renderer);
+    // What draw() does before it visits the scene: the walk of what it will draw, a fade's
+    // letting go of the scene it has hidden, and the decodings handed to the workers.
+    static FramePictures prepare(Node& scene, Renderer& renderer);
     void pause();
     void resume();
     bool isPaused() const { return paused_; }

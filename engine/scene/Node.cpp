@@ -6,7 +6,6 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -278,35 +277,6 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld, float parentOp
     draw(renderer, world, opacity);
     for (; i < children_.size(); ++i)
         children_[i]->visit(renderer, world, opacity);
-}
-
-void Node::startDecoding(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity) const
-{
-    forEachShownPicture(renderer, parentToWorld, parentOpacity,
-                        [](const Texture& texture) { texture.startDecoding(); });
-}
-
-void Node::forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
-                               const PictureFn& fn) const
-{
-    if (!visible_)
-        return;
-    Affine world = parentToWorld * nodeToParentTransform();
-    float opacity = displayedOpacity(parentOpacity);
-    for (const auto& child : children_)
-        child->forEachShownPicture(renderer, world, opacity, fn);
-}
-
-void Node::startDecoding(float parentOpacity) const
-{
-    NullRenderer everywhere;
-    startDecoding(everywhere, Affine::identity(), parentOpacity);
-}
-
-void Node::listPictures(std::vector<const Texture*>& into) const
-{
-    for (const auto& child : children_)
-        child->listPictures(into);
 }
 
 void Node::forEachInDrawingOrder(const std::function<void(Node&)>& fn)

@@ -140,18 +140,6 @@ public:
     // Drawing.
     virtual void visit(Renderer& renderer, const Affine& parentToWorld, float parentOpacity);
     virtual void draw(Renderer&, const Affine&, float) {}
-    // Starts decoding, on the workers, the pictures that a visit would draw now (those of the
-    // shown pictures below); the visit then waits for each. Called before drawing.
-    virtual void startDecoding(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity) const;
-    // The same for a renderer that draws everywhere.
-    void startDecoding(float parentOpacity) const;
-    // The pictures a visit would draw now: those of the visible nodes not wholly clear, and of
-    // sprites only those on the renderer's target (a picture may come twice).
-    using PictureFn = std::function<void(const Texture&)>;
-    virtual void forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
-                                     const PictureFn& fn) const;
-    // The pictures the subtree draws with, hidden nodes' too (a picture may come twice).
-    virtual void listPictures(std::vector<const Texture*>& into) const;
     // Every node of the subtree in drawing order, hidden ones too.
     void forEachInDrawingOrder(const std::function<void(Node&)>& fn);
 

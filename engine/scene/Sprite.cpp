@@ -57,29 +57,14 @@ void Sprite::setTextureRect(const Rect& rect)
     setContentSize({rect.width, rect.height});
 }
 
-// A picture off the target, or scaled to nothing, is not shown: draw() skips it unread.
-void Sprite::forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
-                                 const PictureFn& fn) const
-{
-    if (texture_ && isVisible() && displayedOpacity(parentOpacity) > 0 &&
-        renderer.shows(frameBounds(parentToWorld * nodeToParentTransform())))
-        fn(*texture_);
-    Node::forEachShownPicture(renderer, parentToWorld, parentOpacity, fn);
-}
-
 Rect Sprite::frameBounds(const Affine& world) const { return world.applyToRect({0, 0, rect_.width, rect_.height}); }
-
-void Sprite::listPictures(std::vector<const Texture*>& into) const
-{
-    if (texture_)
-        into.push_back(texture_.get());
-    Node::listPictures(into);
-}
 
 void Sprite::draw(Renderer& renderer, const Affine& world, float opacity)
 {
     if (!texture_ || rect_.empty() || opacity <= 0 || !renderer.admit(frameBounds(world)))
         return; // the renderer would skip any part of it: its pixels are not needed
+    if (!renderer.offer(*texture_))
+        return;
     // Draw only the part of the frame that has visible pixels: the clear margins of a large
     // picture cost nothing. The trap: that holds only while a clear pixel keeps what lies
     // under it; a blend that scales the destination otherwise (a mask drawn with a zero

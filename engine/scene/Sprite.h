@@ -34,9 +34,6 @@ public:
     BlendFunc getBlendFunc() const { return blend_; }
 
     void draw(Renderer& renderer, const Affine& world, float opacity) override;
-    void forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
-                             const PictureFn& fn) const override;
-    void listPictures(std::vector<const Texture*>& into) const override;
 
 private:
     // The box on the target that the whole frame covers; what draw() emits lies within it.

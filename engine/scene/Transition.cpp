@@ -1,13 +1,12 @@
 #include "engine/scene/Transition.h"
 
-#include <unordered_set>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Memory.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FramePictures.h"
 
 namespace engine {
 
@@ -65,40 +64,16 @@ void TransitionScene::visit(Renderer& renderer, const Affine& parentToWorld, flo
     Scene::visit(renderer, parentToWorld, parentOpacity);
 }
 
-void TransitionScene::startDecoding(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity) const
-{
-    if (!isVisible())
-        return;
-    if (out_ && !out_->isVisible() && !std::exchange(outgoingLetGo_, true))
-        letGoOfOutgoing(renderer, parentToWorld);
-    Scene::startDecoding(renderer, parentToWorld, parentOpacity);
-}
-
-void TransitionScene::forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
-                                          const PictureFn& fn) const
-{
-    if (!isVisible())
-        return;
-    Affine world = parentToWorld * nodeToParentTransform();
-    for (const auto& scene : {out_, in_})
-        if (scene)
-            scene->forEachShownPicture(renderer, world, parentOpacity, fn);
-    Scene::forEachShownPicture(renderer, parentToWorld, parentOpacity, fn);
-}
-
 // What the incoming scene shows now is kept; what it shows later (a pop-up) decodes then.
-void TransitionScene::letGoOfOutgoing(const Renderer& renderer, const Affine& parentToWorld) const
+void TransitionScene::letGoOfHidden(Renderer& renderer, const FramePictures& shown)
 {
-    std::unordered_set<const Texture*> keep;
-    forEachShownPicture(renderer, parentToWorld, 1.0f, [&](const Texture& texture) { keep.insert(&texture); });
-    std::vector<const Texture*> outgoing;
-    out_->listPictures(outgoing);
-    Renderer* device = Renderer::device();
+    if (!isVisible() || !out_ || out_->isVisible() || std::exchange(outgoingLetGo_, true))
+        return;
     bool ending = Director::instance().isSendCleanupToScene();
-    for (const Texture* texture : outgoing)
-        if (!keep.count(texture)) {
-            if (device)
-                device->freeDeviceCopy(*texture, ending);
+    FramePictures outgoing = FramePictures::ofEveryNode(*out_);
+    for (const Texture* texture : outgoing.pictures())
+        if (!shown.set().count(texture)) {
+            renderer.freeDeviceCopy(*texture, ending);
             texture->releasePixels();
         }
     giveBackFreedMemory();

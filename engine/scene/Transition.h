@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class FramePictures;
+
 class TransitionScene : public Scene {
 public:
     // False when the incoming scene is missing or already the running one.
@@ -17,10 +19,10 @@ public:
     void onExit() override;
     void cleanup() override;
     void visit(Renderer& renderer, const Affine& parentToWorld, float parentOpacity) override;
-    using Node::startDecoding;
-    void startDecoding(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity) const override;
-    void forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
-                             const PictureFn& fn) const override;
+    // Called before each frame is drawn with what it will draw (`shown`): the first time the
+    // outgoing scene is hidden, the renderer frees its copies of that scene's pictures not
+    // shown, and their pixels go.
+    void letGoOfHidden(Renderer& renderer, const FramePictures& shown);
     // The incoming scene shows at (0, 0), scale 1, rotation 0; it replaces the transition
     // on the next frame.
     void finish();
@@ -32,8 +34,7 @@ protected:
     float duration_ = 0;
 
 private:
-    void letGoOfOutgoing(const Renderer& renderer, const Affine& parentToWorld) const;
-    mutable bool outgoingLetGo_ = false;
+    bool outgoingLetGo_ = false;
 };
 
 } // namespace engine

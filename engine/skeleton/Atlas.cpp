@@ -71,7 +71,7 @@ void Atlas::loadPage()
     page_ = TextureCache::instance().load(rig::folderOf(file_) + pageName_);
     if (!page_ || page_->width() <= 0 || page_->height() <= 0)
         return;
-    page_->startDecoding(); // a rig's page is drawn as soon as the rig is
+    page_->decodeAhead(); // a rig's page is drawn as soon as the rig is
     float w = page_->size().width, h = page_->size().height;
     for (auto& [name, region] : regions_) {
         region.u0 = region.pixels.minX() / w;

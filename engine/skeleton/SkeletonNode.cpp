@@ -85,27 +85,11 @@ void SkeletonNode::update(float dt)
     skeleton_.updateWorld();
 }
 
-void SkeletonNode::listPictures(std::vector<const Texture*>& into) const
-{
-    if (const SkeletonData* data = getData(); data && data->atlas->page())
-        into.push_back(data->atlas->page());
-    Node::listPictures(into);
-}
-
-void SkeletonNode::forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
-                                       const PictureFn& fn) const
-{
-    const SkeletonData* data = getData();
-    if (data && data->atlas->page() && isVisible() && displayedOpacity(parentOpacity) > 0)
-        fn(*data->atlas->page());
-    Node::forEachShownPicture(renderer, parentToWorld, parentOpacity, fn);
-}
-
 void SkeletonNode::draw(Renderer& renderer, const Affine& world, float opacity)
 {
     const SkeletonData* data = getData();
     const Texture* page = data ? data->atlas->page() : nullptr;
-    if (!page || opacity <= 0)
+    if (!page || opacity <= 0 || !renderer.offer(*page))
         return;
     Color3B c = getColor();
     Color4B color{c.r, c.g, c.b, static_cast<uint8_t>(opacity * 255.0f + 0.5f)};

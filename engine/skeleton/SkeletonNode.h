@@ -49,9 +49,6 @@ public:
 
     void update(float dt) override;
     void draw(Renderer& renderer, const Affine& world, float opacity) override;
-    void listPictures(std::vector<const Texture*>& into) const override;
-    void forEachShownPicture(const Renderer& renderer, const Affine& parentToWorld, float parentOpacity,
-                             const PictureFn& fn) const override;
     // The shown pictures in the current pose.
     Rect contentBox() const override { return skeleton_.bounds(); }
 

@@ -244,7 +244,7 @@ TEST(GlRenderer, ChangedPixelsAreUploadedAgainAndDeadTexturesFreed)
     auto texture = solid(10, 10, kRed);
     auto sprite = spriteAt(texture, 50, 50, *root);
     EXPECT_EQ(at(stage.draw(*root), 50, 50), kRed);
-    texture->setImage(solid(10, 10, kGreen)->image());
+    texture->setImage(solid(10, 10, kGreen)->awaitPixels());
     EXPECT_EQ(at(stage.draw(*root), 50, 50), kGreen);
     size_t held = stage.renderer->deviceTextures();
     sprite->removeFromParent();

@@ -58,7 +58,7 @@ TEST(Label, DrawsItsTextWhiteAndIsTintedByItsColour)
     ASSERT_NE(label->getTexture(), nullptr);
     EXPECT_GT(label->getContentSize().width, 40);
     EXPECT_GT(label->getContentSize().height, 30);
-    const Image& glyphs = label->getTexture()->image();
+    const Image& glyphs = label->getTexture()->awaitPixels();
     for (size_t i = 0; i < glyphs.rgba.size(); i += 4)
         ASSERT_TRUE(glyphs.rgba[i] == glyphs.rgba[i + 3] && glyphs.rgba[i + 1] == glyphs.rgba[i + 3]) << i;
 
@@ -101,10 +101,10 @@ TEST(Label, AWidthWrapsTheLinesAndPlacesThemByTheAlignment)
     auto right = Label::create("GO", kFont, 40, kWhite, 300, TextAlignment::Right);
     auto left = Label::create("GO", kFont, 40, kWhite, 300, TextAlignment::Left);
     EXPECT_EQ(centred->getContentSize().width, 300);
-    auto [cFirst, cLast] = inkColumns(centred->getTexture()->image());
+    auto [cFirst, cLast] = inkColumns(centred->getTexture()->awaitPixels());
     EXPECT_NEAR(cFirst, 300 - 1 - cLast, 3);
-    EXPECT_LT(inkColumns(left->getTexture()->image()).first, 10);
-    EXPECT_GT(inkColumns(right->getTexture()->image()).second, 290);
+    EXPECT_LT(inkColumns(left->getTexture()->awaitPixels()).first, 10);
+    EXPECT_GT(inkColumns(right->getTexture()->awaitPixels()).second, 290);
     auto wrapped = Label::create("Well Done !!! Well Done !!!", kFont, 40, kWhite, 200);
     EXPECT_GT(wrapped->getContentSize().height, line->getContentSize().height * 1.8f);
     EXPECT_EQ(wrapped->getContentSize().width, 200);

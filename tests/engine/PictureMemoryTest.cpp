@@ -4,17 +4,27 @@
 // Each time, what shows on the screen stays the same.
 #include <gtest/gtest.h>
 #include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes(); // the sanitizer's own count
 #endif
 
 #include "GlStage.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
 #include "engine/core/Files.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/FramePictures.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
+#include "engine/widgets/ProgressTimer.h"
 
 using namespace engine;
 using test::at;
@@ -34,6 +44,42 @@ double heapMegabytes()
 #endif
 }
 
+// Counts the decodings made on the game thread and on the workers, from the pictures loaded
+// while it lives.
+class DecodeThreads {
+public:
+    DecodeThreads() : decode_(ImageCodec::instance().decode)
+    {
+        onGame = onWorkers = 0;
+        ImageCodec::instance().decode = [decode = decode_,
+                                         game = std::this_thread::get_id()](const std::string& bytes) {
+            ++(std::this_thread::get_id() == game ? onGame : onWorkers);
+            return decode(bytes);
+        };
+    }
+    ~DecodeThreads() { ImageCodec::instance().decode = decode_; }
+    static inline std::atomic<int> onGame{0}, onWorkers{0};
+
+private:
+    Texture::Decode decode_;
+};
+
+// Gives the workers time (two seconds at most) to end the decodings handed to them: what a
+// frame drawn next decodes then is decoded on the game thread.
+void letTheWorkersFinish(const std::vector<const Texture*>& pictures)
+{
+    auto decoding = [&] {
+        return std::any_of(pictures.begin(), pictures.end(),
+                           [](const Texture* t) { return t->state() == Texture::State::Decoding; });
+    };
+    for (int ms = 0; ms < 2000 && decoding(); ++ms) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (const Texture* t : pictures)
+            if (t->state() == Texture::State::Decoding)
+                t->decodeAhead(); // takes in a finished one, begins none
+    }
+}
+
 class PictureMemory : public ::testing::Test {
 protected:
     void SetUp() override
@@ -48,7 +94,7 @@ protected:
     void shown(Node& root)
     {
         stage.renderer->beginFrame(768, 1024);
-        root.startDecoding(*stage.renderer, Affine::identity(), 1.0f);
+        Director::prepare(root, *stage.renderer);
         root.visit(*stage.renderer, Affine::identity(), 1.0f);
         stage.renderer->finish();
     }
@@ -56,7 +102,7 @@ protected:
     // Starts the decoding as the director does before it draws, then draws.
     Image frame(Node& root)
     {
-        root.startDecoding(*stage.renderer, Affine::identity(), 1.0f);
+        Director::prepare(root, *stage.renderer);
         return stage.draw(root);
     }
 
@@ -211,4 +257,89 @@ TEST_F(PictureMemory, APictureDrawnJustAfterAStrokeLeavesTheDeviceWhenItGoes)
     Image after = frame(*root);
     EXPECT_EQ(at(after, 384, 700), at(before, 384, 700));
     EXPECT_EQ(at(after, 100, 100), (Color4B{255, 0, 0, 255})) << "the strokes stay";
+}
+
+// A picture whose pixels went (the device let go of it, or a fade did) is decoded again on
+// the workers, handed over before the frame that shows it, not in its drawing.
+TEST_F(PictureMemory, APictureDecodedAgainIsDecodedOnAWorker)
+{
+    REQUIRE_GL(stage);
+    DecodeThreads threads;
+    auto root = Node::create();
+    Texture* plum = add(*root, "plum.png", {100, 100})->getTexture();
+    letTheWorkersFinish(Director::prepare(*root, *stage.renderer).pictures());
+    Image first = stage.draw(*root);
+    ASSERT_EQ(plum->state(), Texture::State::OnDevice);
+    stage.renderer->freeDeviceCopy(*plum, false);
+    EXPECT_EQ(plum->state(), Texture::State::FileOnly);
+    FramePictures shown = Director::prepare(*root, *stage.renderer);
+    EXPECT_NE(plum->state(), Texture::State::FileOnly) << "not handed to the workers before the frame";
+    letTheWorkersFinish(shown.pictures());
+    EXPECT_EQ(at(stage.draw(*root), 100, 100), at(first, 100, 100));
+    EXPECT_EQ(threads.onWorkers, 2);
+    EXPECT_EQ(threads.onGame, 0);
+}
+
+// The curtain of the first level: a looped animation whose frames the device lets go of
+// between two loops. Each next frame is decoded on the workers while the one before it shows,
+// in the second loop as in the first.
+TEST_F(PictureMemory, ALoopedAnimationsNextFrameIsReadyBeforeItShowsInEveryLoop)
+{
+    REQUIRE_GL(stage);
+    DecodeThreads threads;
+    auto root = Node::create();
+    auto curtain = Sprite::create("backdrop.png");
+    curtain->setPosition(384, 512);
+    root->addChild(curtain);
+    letTheWorkersFinish(Director::prepare(*root, *stage.renderer).pictures());
+    stage.draw(*root);
+    const std::vector<std::string> files = {"plum.png", "brush.png", "quadrants.png"};
+    auto frames = animate(files, 0.2f);
+    std::vector<const Texture*> pictures;
+    for (const auto& file : files)
+        pictures.push_back(TextureCache::instance().find(file).get());
+    frames->startWithTarget(curtain.get());
+    auto step = [&](float t) {
+        frames->update(t);
+        EXPECT_NE(curtain->getTexture()->state(), Texture::State::FileOnly) << "not decoded ahead, at " << t;
+        letTheWorkersFinish(pictures); // the frame's time on the screen
+        frame(*root);
+    };
+    for (int loop = 0; loop < 2; ++loop) {
+        if (loop == 1) {
+            for (const Texture* picture : pictures) // the device lets go of those the last frame hides
+                if (picture != curtain->getTexture())
+                    stage.renderer->freeDeviceCopy(*picture, false);
+            step(0.9f);
+            frames->startWithTarget(curtain.get()); // the loop begins again
+        }
+        for (float t : {0.0f, 0.34f, 0.67f})
+            step(t);
+        for (const Texture* picture : pictures)
+            EXPECT_EQ(picture->state(), Texture::State::OnDevice) << picture->name() << " in loop " << loop;
+    }
+    EXPECT_EQ(threads.onWorkers, 6); // the backdrop, each frame, the first two again
+    EXPECT_EQ(threads.onGame, 0);
+}
+
+// The progress bar draws its sprite's picture itself, as no other node does: the walk of what
+// a frame draws finds it all the same.
+TEST_F(PictureMemory, TheProgressBarsPictureIsDecodedBeforeItsFirstFrame)
+{
+    REQUIRE_GL(stage);
+    DecodeThreads threads;
+    auto root = Node::create();
+    auto bar = ProgressTimer::create(Sprite::create("quadrants.png"));
+    bar->setScale(50);
+    bar->setPosition(384, 512);
+    bar->setPercentage(100);
+    root->addChild(bar);
+    FramePictures shown = Director::prepare(*root, *stage.renderer);
+    Texture* picture = TextureCache::instance().find("quadrants.png").get();
+    EXPECT_EQ(shown.pictures(), std::vector<const Texture*>{picture});
+    EXPECT_NE(picture->state(), Texture::State::FileOnly) << "not handed to the workers before the frame";
+    letTheWorkersFinish(shown.pictures());
+    EXPECT_NE(at(stage.draw(*root), 384, 512), kBlack4);
+    EXPECT_EQ(threads.onWorkers, 1);
+    EXPECT_EQ(threads.onGame, 0);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Trace.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/FramePictures.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -199,20 +200,22 @@ TEST(PngCodec, APictureDecodedInTheBackgroundIsTheOneDecodedAtOnce)
         auto atOnce = make<Texture>(name, *backends::PngCodec::decode(*Files::readFile(fixture(name))));
         auto loaded = TextureCache::instance().load(name);
         ASSERT_TRUE(loaded) << name;
-        loaded->startDecoding();
+        loaded->decodeAhead();
+        loaded->awaitDecoding();
         EXPECT_EQ(loaded->size(), atOnce->size()) << name;
         EXPECT_EQ(loaded->opaque(), atOnce->opaque()) << name;
         EXPECT_EQ(loaded->visibleBox(), atOnce->visibleBox()) << name;
-        EXPECT_TRUE(loaded->image().rgba == atOnce->image().rgba) << name;
+        EXPECT_TRUE(loaded->awaitPixels().rgba == atOnce->awaitPixels().rgba) << name;
         loaded->releasePixels();
         EXPECT_FALSE(loaded->holdsPixels()) << name;
-        EXPECT_TRUE(loaded->image().rgba == atOnce->image().rgba) << name;
+        EXPECT_TRUE(loaded->awaitPixels().rgba == atOnce->awaitPixels().rgba) << name;
     }
 }
 
 // Whole chunks around pixels that do not inflate: the size is known at the load, the fault
-// only once decoded. The picture stays blank and is named once.
-TEST(PngCodec, AWholeFileThatDoesNotDecodeGivesOneErrorLineWhenFirstNeeded)
+// only once decoded. The picture stays blank and is named once in the run, however often it
+// is loaded again (a scene left and entered again loads its pictures anew).
+TEST(PngCodec, AWholeFileThatDoesNotDecodeIsNamedOnceInTheRunWhenFirstNeeded)
 {
     std::string plum = *Files::readFile(fixture("plum.png"));
     std::string broken = plum.substr(0, 8 + 25) + chunk("IDAT", std::string(40, 'x')) + chunk("IEND", "");
@@ -221,20 +224,52 @@ TEST(PngCodec, AWholeFileThatDoesNotDecodeGivesOneErrorLineWhenFirstNeeded)
     std::ofstream(folder / "broken.png", std::ios::binary) << broken;
     backends::PngCodec::install();
     Files::instance().setAssetRoot(folder.string());
-    TextureCache::instance().removeAll();
     Trace::instance().clear();
-    auto sprite = Sprite::create("broken.png");
-    auto again = TextureCache::instance().load("broken.png");
-    ASSERT_TRUE(again);
-    EXPECT_EQ(sprite->getContentSize(), (Size{64, 64}));
-    NullRenderer renderer;
-    sprite->visit(renderer, Affine::identity(), 1);
-    EXPECT_EQ(renderer.quads, 0);
-    EXPECT_FALSE(again->opaque());
-    EXPECT_TRUE(again->image().rgba.empty());
+    for (int entered = 0; entered < 3; ++entered) {
+        TextureCache::instance().removeAll();
+        auto sprite = Sprite::create("broken.png");
+        auto again = TextureCache::instance().load("broken.png");
+        ASSERT_TRUE(again);
+        EXPECT_EQ(sprite->getContentSize(), (Size{64, 64}));
+        NullRenderer renderer;
+        sprite->visit(renderer, Affine::identity(), 1);
+        EXPECT_EQ(renderer.quads, 0);
+        EXPECT_EQ(again->state(), Texture::State::Blank);
+        EXPECT_FALSE(again->opaque());
+        EXPECT_TRUE(again->awaitPixels().rgba.empty());
+    }
     EXPECT_EQ(logLines(), std::vector<std::string>{"picture cannot be read: broken.png"});
     TextureCache::instance().removeAll();
     std::filesystem::remove_all(folder);
+}
+
+// A decoding that throws on a worker (memory running out for a picture whose header says
+// 16384 x 16384) leaves that picture blank and named once, and the other pictures draw.
+TEST(PngCodec, ADecodingThatThrowsOnAWorkerLeavesThePictureBlankAndPlayGoesOn)
+{
+    backends::PngCodec::install();
+    Files::instance().setAssetRoot(std::string(PLUM_SOURCE_DIR) + "/tests/engine/fixtures");
+    TextureCache::instance().removeAll();
+    Trace::instance().clear();
+    auto decode = ImageCodec::instance().decode;
+    std::string plum = *Files::readFile(fixture("plum.png"));
+    ImageCodec::instance().decode = [decode, plum](const std::string& bytes) {
+        if (bytes == plum)
+            throw std::bad_alloc();
+        return decode(bytes);
+    };
+    auto root = Node::create();
+    root->addChild(Sprite::create("plum.png"));
+    root->addChild(Sprite::create("brush.png"));
+    FramePictures(*root, NullRenderer()).decodeAhead();
+    TextureCache::instance().finishDecoding();
+    NullRenderer renderer;
+    root->visit(renderer, Affine::identity(), 1);
+    EXPECT_EQ(renderer.quads, 1);
+    EXPECT_EQ(TextureCache::instance().find("plum.png")->state(), Texture::State::Blank);
+    EXPECT_EQ(logLines(), std::vector<std::string>{"picture cannot be read: plum.png"});
+    ImageCodec::instance().decode = decode;
+    TextureCache::instance().removeAll();
 }
 
 // Only what a frame would draw is decoded before it: a picture in a hidden branch, or wholly
@@ -257,21 +292,22 @@ TEST(PngCodec, APictureIsDecodedOnlyOnceAVisibleNodeShowsIt)
     root->addChild(Sprite::create("plum.png"));
     root->addChild(hidden);
     hidden->addChild(Sprite::create("brush.png"));
-    EXPECT_FALSE(TextureCache::instance().find("plum.png")->holdsPixels()); // asking begins nothing
-    EXPECT_EQ(decoded, 0);                                                  // building decodes nothing
+    EXPECT_EQ(TextureCache::instance().find("plum.png")->state(), Texture::State::FileOnly); // asking begins nothing
+    EXPECT_EQ(decoded, 0);                                                                   // building decodes nothing
     auto clear = Sprite::create("backdrop.png");
     clear->setOpacity(0);
     root->addChild(clear);
-    root->startDecoding(1);
+    auto decodeAhead = [&] { FramePictures(*root, NullRenderer()).decodeAhead(); };
+    decodeAhead();
     TextureCache::instance().finishDecoding();
     EXPECT_EQ(decoded, 1);
     hidden->setVisible(true);
-    root->startDecoding(1);
-    root->startDecoding(1); // once is enough
+    decodeAhead();
+    decodeAhead(); // once is enough
     TextureCache::instance().finishDecoding();
     EXPECT_EQ(decoded, 2);
     clear->setOpacity(1);
-    root->startDecoding(1);
+    decodeAhead();
     TextureCache::instance().finishDecoding();
     EXPECT_EQ(decoded, 3);
     ImageCodec::instance().decode = decode;
@@ -285,7 +321,9 @@ TEST(PngCodec, AnAnimationDecodesEachFrameWhileTheOneBeforeItShows)
     backends::PngCodec::install();
     Files::instance().setAssetRoot(std::string(PLUM_SOURCE_DIR) + "/tests/engine/fixtures");
     TextureCache::instance().removeAll();
-    auto begun = [](const char* name) { return TextureCache::instance().find(name)->holdsPixels(); };
+    auto begun = [](const char* name) {
+        return TextureCache::instance().find(name)->state() != Texture::State::FileOnly;
+    };
     auto sprite = Sprite::create("backdrop.png");
     auto frames = animate({"plum.png", "brush.png", "quadrants.png"}, 0.2f);
     EXPECT_TRUE(begun("plum.png"));

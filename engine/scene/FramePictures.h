@@ -1,0 +1,52 @@
+#pragma once
+// What a frame will draw, taken from the drawing itself: the node is visited against a
+// renderer that draws nothing and notes the picture of each quad and each picture a node
+// offers (Renderer::offer), where the renderer that will draw the frame would show it. No
+// node lists its pictures a second time, so whatever draws is counted. The director hands
+// the decoding of these to the workers before it draws (largest first, side by side), a fade
+// keeps them when it lets go of the outgoing scene, and after a scene's first frame the
+// pixels of every other picture go.
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Node;
+
+class FramePictures : public Renderer {
+public:
+    // The pictures a visit of `root` would draw now on `drawing`'s current target.
+    FramePictures(Node& root, const Renderer& drawing);
+    // Every picture the nodes of the subtree draw now, hidden ones and those off the screen
+    // too (a scene that a fade has hidden).
+    static FramePictures ofEveryNode(Node& root);
+
+    const std::vector<const Texture*>& pictures() const { return pictures_; }
+    const std::unordered_set<const Texture*>& set() const { return known_; }
+    // Hands the decoding of each picture held as file bytes only to the workers.
+    void decodeAhead() const;
+    // Waits for all of them to be decoded.
+    void awaitDecoding() const;
+    // Once the frame is drawn: frees the pixels of those that it did not upload after all
+    // (hidden under an opaque picture), which are then decoded only when a drawing needs them.
+    void releaseUndrawn() const;
+
+    void drawQuad(const Quad& quad) override;
+    bool offer(const Texture& picture) override;
+    bool shows(const Rect& worldBounds) const override { return !drawing_ || drawing_->shows(worldBounds); }
+    void setColorMask(bool, bool, bool, bool) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    void flush() override {}
+
+private:
+    explicit FramePictures(const Renderer* drawing) : drawing_(drawing) {}
+    void note(const Texture* picture);
+    const Renderer* drawing_; // null: everywhere
+    std::vector<const Texture*> pictures_;
+    std::unordered_set<const Texture*> known_;
+};
+
+} // namespace engine
