@@ -65,11 +65,17 @@ void Sprite::draw(Renderer& renderer, const Affine& world, float opacity)
         return; // the renderer would skip any part of it: its pixels are not needed
     if (!renderer.offer(*texture_))
         return;
-    // Draw only the part of the frame that has visible pixels: the clear margins of a large
-    // picture cost nothing. The trap: that holds only while a clear pixel keeps what lies
-    // under it; a blend that scales the destination otherwise (a mask drawn with a zero
-    // destination factor) must cover its whole frame.
-    Rect visible = blend_.clearKeepsBelow() ? texture_->visibleBox() : rect_;
+    // Draw only the part of the frame that has visible pixels, and a texel more on each side
+    // where the filter mixes them into the clear ones beyond (a picture drawn larger or between
+    // pixels shows there): the clear margins of a large picture cost nothing. The trap: that
+    // holds only while a clear pixel keeps what lies under it; a blend that scales the
+    // destination otherwise (a mask drawn with a zero destination factor) must cover its whole
+    // frame.
+    Rect visible = rect_;
+    if (blend_.clearKeepsBelow()) {
+        Rect box = texture_->visibleBox();
+        visible = box.empty() ? box : Rect{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+    }
     float x0 = std::max(rect_.minX(), visible.minX()), x1 = std::min(rect_.maxX(), visible.maxX());
     float y0 = std::max(rect_.minY(), visible.minY()), y1 = std::min(rect_.maxY(), visible.maxY());
     if (x0 >= x1 || y0 >= y1)

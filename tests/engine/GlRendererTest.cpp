@@ -138,8 +138,8 @@ TEST(GlRenderer, PremultipliedPicturesBlendOverWhatIsUnder)
 
 // A sprite draws only the part of its picture that has visible pixels when a clear pixel keeps
 // what lies under it, and its whole frame otherwise: under every blend the screen is the one
-// that drawing the whole frame gives, byte for byte. One texel to a pixel, on whole pixels, so
-// that no pixel outside the visible part samples it.
+// that drawing the whole frame gives, byte for byte, drawn larger too, where the filter spreads
+// the visible pixels into the clear ones around them.
 TEST(GlRenderer, ASpriteLeavesOutItsClearMarginsOnlyWhereTheyChangeNothing)
 {
     test::GlStage stage;
@@ -163,8 +163,6 @@ TEST(GlRenderer, ASpriteLeavesOutItsClearMarginsOnlyWhereTheyChangeNothing)
     backdrop->setPosition(384, 512);
     auto sprite = Sprite::createWithTexture(picture);
     sprite->setPosition(200, 300);
-    const float scale = 1, half = 16 * scale;
-    sprite->setScale(scale);
     sprite->setOpacity(200);
     using F = BlendFactor;
     const BlendFunc blends[] = {kBlendPremultiplied,
@@ -177,7 +175,10 @@ TEST(GlRenderer, ASpriteLeavesOutItsClearMarginsOnlyWhereTheyChangeNothing)
                                 {F::Zero, F::SrcAlpha},
                                 {F::One, F::OneMinusDstColor}};
     auto& r = *stage.renderer;
-    for (const BlendFunc& blend : blends) {
+    for (int i = 0; i < 2 * int(std::size(blends)); ++i) {
+        const BlendFunc& blend = blends[i / 2];
+        const float scale = i % 2 ? 3 : 1, half = 16 * scale;
+        sprite->setScale(scale);
         sprite->setBlendFunc(blend);
         r.beginFrame(768, 1024);
         backdrop->visit(r, Affine::identity(), 1);
@@ -188,13 +189,13 @@ TEST(GlRenderer, ASpriteLeavesOutItsClearMarginsOnlyWhereTheyChangeNothing)
         whole.blend = blend;
         const Vec2 corners[4] = {
             {200 - half, 300 - half}, {200 + half, 300 - half}, {200 - half, 300 + half}, {200 + half, 300 + half}};
-        for (int i = 0; i < 4; ++i)
-            whole.v[i] = {corners[i].x, corners[i].y, i % 2 ? 1.0f : 0.0f, i < 2 ? 1.0f : 0.0f, {255, 255, 255, 200}};
+        for (int c = 0; c < 4; ++c)
+            whole.v[c] = {corners[c].x, corners[c].y, c % 2 ? 1.0f : 0.0f, c < 2 ? 1.0f : 0.0f, {255, 255, 255, 200}};
         r.beginFrame(768, 1024);
         backdrop->visit(r, Affine::identity(), 1);
         r.drawQuad(whole);
         EXPECT_EQ(trimmed.rgba, r.readScreen().rgba)
-            << "source factor " << int(blend.src) << ", destination factor " << int(blend.dst);
+            << "source factor " << int(blend.src) << ", destination factor " << int(blend.dst) << ", scale " << scale;
     }
 }
 

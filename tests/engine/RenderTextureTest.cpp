@@ -187,7 +187,7 @@ TEST(RenderTexture, ShowsOnlyWhatWasDrawnAndTheScreenStaysTheSame)
     canvas->drawNode(*placed(disc(), 40, 150));
     canvas->drawNode(*placed(solid(7, 5, {100, 50, 0, 128}), 90.5f, 120.25f));
     canvas->end();
-    EXPECT_EQ(canvas->getTexture()->visibleBox(), (Rect{31, 116, 64, 43}));
+    EXPECT_EQ(canvas->getTexture()->visibleBox(), (Rect{30, 116, 65, 44}));
     for (Vec2 at : {Vec2{384, 512}, Vec2{384.5f, 512.25f}}) {
         canvas->setPosition(at);
         Image trimmed = stage.draw(*scene);
