@@ -94,6 +94,7 @@ Handle<Texture> Texture::onDevice(std::string name, int width, int height)
 
 Texture::~Texture()
 {
+    settleAhead();
     if (onDestroy)
         onDestroy(*this);
 }
@@ -102,6 +103,8 @@ void Texture::post() const
 {
     decoding_ = std::make_shared<Decoding>(*this, !measured_);
     state_ = State::Decoding;
+    ahead_ = long(std::max(width_, 0)) * std::max(height_, 0);
+    pixelsAhead_ += ahead_;
     WorkerPool::instance().post(decoding_, long(width_) * height_);
 }
 
@@ -112,6 +115,7 @@ void Texture::takeIn() const
     auto decoding = std::move(decoding_);
     if (!decoding->image) {
         state_ = State::Blank;
+        settleAhead();
         measured_ = true;
         coverage_ = {};
         encoded_.reset(); // it never will
@@ -125,9 +129,14 @@ void Texture::takeIn() const
         coverage_ = decoding->coverage;
 }
 
+// Called as the held pixels leave memory or the device takes them: the budget has room again.
+void Texture::settleAhead() const { pixelsAhead_ -= std::exchange(ahead_, 0); }
+
 void Texture::decodeAhead() const
 {
-    if (state_ == State::FileOnly && !undrawn_)
+    // a first decoding is never held back: the drawing reads its measures before it uploads
+    bool room = !measured_ || pixelsAhead_ == 0 || pixelsAhead_ + long(width_) * height_ <= kAheadBudget;
+    if (state_ == State::FileOnly && !undrawn_ && room)
         post();
     else if (state_ == State::Decoding && decoding_->done())
         takeIn();
@@ -164,6 +173,7 @@ void Texture::releasePixels() const
         return;
     std::vector<uint8_t>().swap(image_.rgba); // clear() would keep the storage
     state_ = State::FileOnly;
+    settleAhead();
 }
 
 void Texture::releaseUndrawn() const
@@ -181,6 +191,9 @@ void Texture::pixelsUploaded() const
         return; // kept: nothing else could make them again
     std::vector<uint8_t>().swap(image_.rgba);
     state_ = State::OnDevice;
+    settleAhead();
+    if (onAheadFreed)
+        onAheadFreed();
 }
 
 void Texture::deviceCopyFreed() const
@@ -196,6 +209,7 @@ void Texture::setImage(Image image)
     image_ = std::move(image);
     encoded_.reset(); // the new pixels come from no file
     decode_ = nullptr;
+    settleAhead();
     state_ = State::Decoded;
     ++revision_;
     measure();

@@ -52,8 +52,15 @@ public:
     bool measured() const { return measured_; }
 
     // Hands a decoding of a picture held as file bytes only to the workers (unless a frame
-    // showed it and drew nothing of it, below); takes in one that has finished. Never waits.
+    // showed it and drew nothing of it, below, or the budget below is spent); takes in one
+    // that has finished. Never waits.
     void decodeAhead() const;
+    // The pixels of pictures from files decoded (or decoding) ahead and not yet uploaded nor
+    // let go. Past the budget no later decoding (of a picture measured before) is handed over
+    // ahead, unless none is held; each upload frees room for the next (onAheadFreed).
+    static long pixelsAhead() { return pixelsAhead_; }
+    static constexpr long kAheadBudget = 1536 * 1024;
+    static inline std::function<void()> onAheadFreed;
     // Waits until the measures are known, decoding the picture when they are not.
     void awaitMeasures() const;
     // Waits until the pixels are in memory, decoding them when they are not, and returns them
@@ -117,6 +124,7 @@ public:
 private:
     void post() const;
     void takeIn() const;
+    void settleAhead() const;
     void measure();
 
     std::string name_;
@@ -128,6 +136,8 @@ private:
     mutable std::shared_ptr<Decoding> decoding_; // while Decoding
     mutable bool measured_ = false;
     mutable bool undrawn_ = false; // shown and not drawn since its last upload
+    mutable long ahead_ = 0;       // its pixels counted in pixelsAhead_
+    static inline long pixelsAhead_ = 0;
     mutable Coverage coverage_;
     unsigned revision_ = 1;
 };

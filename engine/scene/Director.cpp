@@ -6,6 +6,7 @@
 
 #include "engine/core/Memory.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/FramePictures.h"
 #include "engine/scene/Transition.h"
@@ -109,9 +110,11 @@ void Director::draw(Renderer& renderer)
     std::optional<FramePictures> shown;
     if (running_) {
         shown.emplace(prepare(*running_, renderer));
+        Texture::onAheadFreed = [&] { shown->decodeAhead(); }; // the rest, as uploads make room
         running_->visit(renderer, Affine::identity(), 1.0f);
     }
-    renderer.flush();
+    renderer.flush(); // uploads the last batch's pictures
+    Texture::onAheadFreed = nullptr;
     if (shown)
         shown->releaseUndrawn();
     // A new scene has been shown once: the pixels of the pictures it has not drawn go (most

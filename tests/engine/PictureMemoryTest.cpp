@@ -343,3 +343,49 @@ TEST_F(PictureMemory, TheProgressBarsPictureIsDecodedBeforeItsFirstFrame)
     EXPECT_EQ(threads.onWorkers, 1);
     EXPECT_EQ(threads.onGame, 0);
 }
+
+// A scene whose pictures together are larger than the budget of pixels decoded ahead, shown
+// again once the device has let go of them: no more than the budget is decoded again before
+// the frame, the rest is handed over as the drawing uploads the first, and every one shows.
+TEST_F(PictureMemory, ThePixelsDecodedAgainAheadAndNotUploadedStayWithinTheBudget)
+{
+    REQUIRE_GL(stage);
+    const std::vector<Color4B> colours = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    auto scene = Scene::create();
+    std::vector<Handle<Texture>> pictures;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        auto decode = [c = colours[i]](const std::string&) -> std::optional<Image> {
+            Image image{1024, 1024, std::vector<uint8_t>(size_t(1024) * 1024 * 4)};
+            for (size_t p = 0; p < image.rgba.size(); p += 4)
+                std::copy_n(&c.r, 4, &image.rgba[p]);
+            return image;
+        };
+        pictures.push_back(make<Texture>("part" + std::to_string(i), 1024, 1024, "bytes", decode));
+        auto sprite = Sprite::createWithTexture(pictures.back());
+        sprite->setScale(0.25f);
+        sprite->setPosition(100 + 180 * float(i), 512);
+        scene->addChild(sprite);
+    }
+    ASSERT_GT(long(colours.size()) * 1024 * 1024, Texture::kAheadBudget);
+    Director& director = Director::instance();
+    director.runWithScene(scene);
+    director.step(0);
+    auto drawn = [&] {
+        stage.renderer->beginFrame(768, 1024);
+        director.draw(*stage.renderer);
+        return stage.renderer->readScreen();
+    };
+    drawn();
+    for (auto& picture : pictures)
+        stage.renderer->freeDeviceCopy(*picture, false);
+    Director::prepare(*scene, *stage.renderer);
+    EXPECT_GT(Texture::pixelsAhead(), 0);
+    EXPECT_LE(Texture::pixelsAhead(), Texture::kAheadBudget);
+    Image screen = drawn();
+    director.end();
+    for (size_t i = 0; i < colours.size(); ++i) {
+        EXPECT_EQ(pictures[i]->state(), Texture::State::OnDevice) << i;
+        EXPECT_EQ(at(screen, 100 + 180 * int(i), 512), colours[i]) << i;
+    }
+    EXPECT_EQ(Texture::pixelsAhead(), 0);
+}
