@@ -4,6 +4,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -52,12 +54,31 @@ bool chunksWhole(const std::string& bytes)
     return false;
 }
 
-// (c * a + 127) / 255 exactly, without a division: t + t / 256 over 256 rounds c * a / 255 for
-// every pair of bytes, and no c * a / 255 falls on a half.
-uint32_t premultiply(uint32_t c, uint32_t a)
+// Premultiplies the red and blue of a pixel word at once, one in each 16-bit half:
+// (c * a + 127) / 255 exactly, without a division. t + t / 256 over 256 rounds c * a / 255
+// for every pair of bytes, and no c * a / 255 falls on a half; no half carries into the other,
+// since c * a + 128 + (c * a + 128) / 256 stays under 65536.
+uint32_t premultiplyPair(uint32_t pair, uint32_t a)
 {
-    uint32_t t = c * a + 128;
-    return (t + (t >> 8)) >> 8;
+    uint32_t t = pair * a + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+// A pixel's red, green, blue and alpha bytes as one word, red lowest, and back. Copied whole:
+// put together a byte at a time, the row's loop ran three times slower.
+constexpr bool kBigEndian = std::endian::native == std::endian::big;
+
+uint32_t pixelWord(const uint8_t* pixel)
+{
+    uint32_t w;
+    std::memcpy(&w, pixel, 4);
+    return kBigEndian ? __builtin_bswap32(w) : w;
+}
+
+void storeWord(uint8_t* pixel, uint32_t w)
+{
+    w = kBigEndian ? __builtin_bswap32(w) : w;
+    std::memcpy(pixel, &w, 4);
 }
 
 uint8_t unpremultiply(uint8_t c, uint8_t a)
@@ -65,16 +86,19 @@ uint8_t unpremultiply(uint8_t c, uint8_t a)
     return a == 0 ? 0 : static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a));
 }
 
-// One row of straight RGBA to premultiplied; no branch, so the compiler can take many
-// pixels at a time.
-void premultiplyRow(const uint8_t* in, uint8_t* out, int width)
+// One row of straight RGBA to premultiplied, in place. A row of full alpha is left as it is:
+// the backgrounds are opaque, and the arithmetic would give each byte back.
+void premultiplyRow(uint8_t* row, int width)
 {
-    for (int i = 0; i < width * 4; i += 4) {
-        uint32_t a = in[i + 3];
-        out[i] = static_cast<uint8_t>(premultiply(in[i], a));
-        out[i + 1] = static_cast<uint8_t>(premultiply(in[i + 1], a));
-        out[i + 2] = static_cast<uint8_t>(premultiply(in[i + 2], a));
-        out[i + 3] = static_cast<uint8_t>(a);
+    uint32_t all = 0xff000000u;
+    for (int x = 0; x < width; ++x)
+        all &= pixelWord(row + x * 4);
+    if (all == 0xff000000u)
+        return;
+    for (int x = 0; x < width; ++x) {
+        uint32_t w = pixelWord(row + x * 4), a = w >> 24;
+        uint32_t redBlue = premultiplyPair(w & 0x00ff00ffu, a), green = premultiplyPair(w >> 8 & 0xffu, a);
+        storeWord(row + x * 4, redBlue | green << 8 | a << 24);
     }
 }
 
@@ -152,7 +176,7 @@ std::optional<Image> PngCodec::decode(const std::string& bytes)
     if (spng_decode_image(decoder.get(), image.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
         return std::nullopt;
     for (int y = 0; y < image.height; ++y)
-        premultiplyRow(image.pixel(0, y), image.pixel(0, y), image.width);
+        premultiplyRow(image.pixel(0, y), image.width);
     return image;
 }
 

@@ -255,8 +255,13 @@ Rect largestOpaqueBox(const Image& image, int y0, int y1)
     int bestX = 0, bestTop = 0, bestWidth = 0, bestHeight = 0;
     for (int y = y0; y <= y1; ++y) {
         const uint8_t* row = image.pixel(0, y);
-        for (int x = 0; x < w; ++x)
+        int opaque = 0;
+        for (int x = 0; x < w; ++x) {
             run[x] = (word(row + x * 4) & kAlpha) == kAlpha ? run[x] + 1 : 0;
+            opaque += run[x] != 0;
+        }
+        if (opaque == 0)
+            continue; // no box ends in a row without an opaque pixel (a dimming veil has none)
         rising.clear();
         for (int x = 0; x <= w; ++x) {
             while (!rising.empty() && run[rising.back()] >= run[x]) {
