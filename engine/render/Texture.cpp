@@ -136,7 +136,7 @@ void Texture::decodeAhead() const
 {
     // a first decoding is never held back: the drawing reads its measures before it uploads
     bool room = !measured_ || pixelsAhead_ == 0 || pixelsAhead_ + long(width_) * height_ <= kAheadBudget;
-    if (state_ == State::FileOnly && !undrawn_ && room)
+    if (state_ == State::FileOnly && undrawnFrames_ <= kUndrawnFrames && room)
         post();
     else if (state_ == State::Decoding && decoding_->done())
         takeIn();
@@ -176,17 +176,15 @@ void Texture::releasePixels() const
     settleAhead();
 }
 
-void Texture::releaseUndrawn() const
+void Texture::shownNotDrawn() const
 {
-    if (state_ != State::Decoded || !encoded_)
-        return;
-    undrawn_ = true;
-    releasePixels();
+    if (state_ == State::Decoded && encoded_ && ++undrawnFrames_ > kUndrawnFrames)
+        releasePixels();
 }
 
 void Texture::pixelsUploaded() const
 {
-    undrawn_ = false;
+    undrawnFrames_ = 0;
     if (state_ != State::Decoded || !encoded_)
         return; // kept: nothing else could make them again
     std::vector<uint8_t>().swap(image_.rgba);

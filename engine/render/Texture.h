@@ -51,9 +51,9 @@ public:
     // The measures below are known: the picture has been decoded once (or needs no decoding).
     bool measured() const { return measured_; }
 
-    // Hands a decoding of a picture held as file bytes only to the workers (unless a frame
-    // showed it and drew nothing of it, below, or the budget below is spent); takes in one
-    // that has finished. Never waits.
+    // Hands a decoding of a picture held as file bytes only to the workers (unless the budget
+    // below is spent, or it has long been shown and not drawn, below); takes in one that has
+    // finished. Never waits.
     void decodeAhead() const;
     // The pixels of pictures from files decoded (or decoding) ahead and not yet uploaded nor
     // let go. Past the budget no later decoding (of a picture measured before) is handed over
@@ -61,6 +61,12 @@ public:
     static long pixelsAhead() { return pixelsAhead_; }
     static constexpr long kAheadBudget = 1536 * 1024;
     static inline std::function<void()> onAheadFreed;
+    // Called after each frame that showed the picture and did not upload it (under a fade's
+    // veil, under an opaque picture): its pixels stay, ready for the frame that uncovers it,
+    // for kUndrawnFrames such frames. Then they go, and until a drawing uploads it, it is not
+    // decoded ahead again (a hit area kept under the backdrop); that drawing decodes it.
+    void shownNotDrawn() const;
+    static constexpr int kUndrawnFrames = 120; // two seconds at sixty a second: past a fade
     // Waits until the measures are known, decoding the picture when they are not.
     void awaitMeasures() const;
     // Waits until the pixels are in memory, decoding them when they are not, and returns them
@@ -71,10 +77,6 @@ public:
     // Frees pixels that the file's bytes can make again (waiting for a decoding under way);
     // begins no decoding.
     void releasePixels() const;
-    // Frees the pixels of a picture that a frame showed but did not draw (hidden under an
-    // opaque picture, a quad that left every pixel as it was): until a drawing uploads it, it
-    // is not decoded ahead again, and the drawing that needs it decodes it then.
-    void releaseUndrawn() const;
 
     // Called by a renderer once the device holds the pixels, and once it has let go of its
     // copy: pixels that the file's bytes can make again are freed at the upload.
@@ -135,8 +137,8 @@ private:
     Decode decode_;
     mutable std::shared_ptr<Decoding> decoding_; // while Decoding
     mutable bool measured_ = false;
-    mutable bool undrawn_ = false; // shown and not drawn since its last upload
-    mutable long ahead_ = 0;       // its pixels counted in pixelsAhead_
+    mutable int undrawnFrames_ = 0; // frames that showed it and did not draw it, since its upload
+    mutable long ahead_ = 0;        // its pixels counted in pixelsAhead_
     static inline long pixelsAhead_ = 0;
     mutable Coverage coverage_;
     unsigned revision_ = 1;

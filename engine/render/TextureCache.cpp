@@ -47,10 +47,11 @@ void TextureCache::removeUnusedTextures()
         it = it->second->referenceCount() == 1 ? textures_.erase(it) : std::next(it);
 }
 
-void TextureCache::releasePixels()
+void TextureCache::releasePixels(const std::unordered_set<const Texture*>& kept)
 {
     for (auto& [name, texture] : textures_)
-        texture->releasePixels();
+        if (!kept.count(texture.get()))
+            texture->releasePixels();
 }
 
 void TextureCache::finishDecoding()

@@ -6,6 +6,7 @@
 // file that is not whole is decoded at once, to know whether it is a picture at all.
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/Texture.h"
 
@@ -21,9 +22,9 @@ public:
     // Drops the textures that nothing but the cache holds.
     void removeUnusedTextures();
     void removeAll();
-    // Lets go of the decoded pixels of every picture not on the device, those drawn nowhere
-    // yet: they are decoded again when next drawn. Called once a scene has been shown.
-    void releasePixels();
+    // Lets go of the decoded pixels of every picture held in memory but those `kept`: they are
+    // decoded again when next drawn. Called once a scene has been shown.
+    void releasePixels(const std::unordered_set<const Texture*>& kept = {});
     // Waits for every decoding started so far.
     void finishDecoding();
     size_t size() const { return textures_.size(); }

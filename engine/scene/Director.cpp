@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/Memory.h"
@@ -81,7 +82,7 @@ void Director::setNextScene()
     // What the old scene alone held can go now.
     if (!nextIsTransition) {
         TextureCache::instance().removeUnusedTextures();
-        releaseUndrawn_ = true;
+        releaseUnshown_ = true;
     }
 }
 
@@ -116,11 +117,12 @@ void Director::draw(Renderer& renderer)
     renderer.flush(); // uploads the last batch's pictures
     Texture::onAheadFreed = nullptr;
     if (shown)
-        shown->releaseUndrawn();
-    // A new scene has been shown once: the pixels of the pictures it has not drawn go (most
-    // are never drawn; the others decode again when they are).
-    if (std::exchange(releaseUndrawn_, false)) {
-        TextureCache::instance().releasePixels();
+        shown->noteUndrawn();
+    // A new scene has been shown once: the pixels of the pictures it does not show go (most
+    // are never shown; the others decode again when they are). One it shows and did not draw
+    // (under a fade's veil) keeps them for a while, above.
+    if (std::exchange(releaseUnshown_, false)) {
+        TextureCache::instance().releasePixels(shown ? shown->set() : std::unordered_set<const Texture*>{});
         giveBackFreedMemory();
     }
 }

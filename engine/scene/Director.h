@@ -68,7 +68,7 @@ private:
     Handle<Scene> running_;
     Handle<Scene> next_;
     bool sendCleanup_ = true;
-    bool releaseUndrawn_ = false; // after the next draw: a new scene has taken over
+    bool releaseUnshown_ = false; // after the next draw: a new scene has taken over
     bool paused_ = false;
     double time_ = 0;
     long frames_ = 0;

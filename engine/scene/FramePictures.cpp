@@ -39,10 +39,10 @@ void FramePictures::decodeAhead() const
         picture->decodeAhead();
 }
 
-void FramePictures::releaseUndrawn() const
+void FramePictures::noteUndrawn() const
 {
     for (const Texture* picture : pictures_)
-        picture->releaseUndrawn();
+        picture->shownNotDrawn();
 }
 
 void FramePictures::awaitDecoding() const

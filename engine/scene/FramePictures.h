@@ -29,9 +29,9 @@ public:
     void decodeAhead() const;
     // Waits for all of them to be decoded.
     void awaitDecoding() const;
-    // Once the frame is drawn: frees the pixels of those that it did not upload after all
-    // (hidden under an opaque picture), which are then decoded only when a drawing needs them.
-    void releaseUndrawn() const;
+    // Once the frame is drawn: tells each one still held in memory that it was not drawn
+    // (Texture::shownNotDrawn).
+    void noteUndrawn() const;
 
     void drawQuad(const Quad& quad) override;
     bool offer(const Texture& picture) override;

@@ -389,3 +389,42 @@ TEST_F(PictureMemory, ThePixelsDecodedAgainAheadAndNotUploadedStayWithinTheBudge
     }
     EXPECT_EQ(Texture::pixelsAhead(), 0);
 }
+
+// A picture covered for a while (by a fade's veil, a pop-up's backdrop) keeps the pixels
+// decoded for it: the frame that uncovers it draws it without decoding it again. One covered
+// for good (a hit area under the backdrop) lets them go after a few seconds.
+TEST_F(PictureMemory, APictureHiddenUnderAnOpaqueOneIsReadyWhenItShowsAndFreedWhenItNeverDoes)
+{
+    REQUIRE_GL(stage);
+    DecodeThreads threads;
+    auto scene = Scene::create();
+    Texture* plum = add(*scene, "plum.png", {300, 300})->getTexture();
+    Texture* brush = add(*scene, "brush.png", {600, 600})->getTexture();
+    Sprite* cover = add(*scene, "backdrop.png", {300, 300}, 4); // opaque, 192 x 256 over the plum
+    add(*scene, "backdrop.png", {600, 600}, 2);                 // over the brush, for good
+    Director& director = Director::instance();
+    director.runWithScene(scene);
+    director.step(0);
+    auto drawn = [&] {
+        stage.renderer->beginFrame(768, 1024);
+        director.draw(*stage.renderer);
+        return stage.renderer->readScreen();
+    };
+    drawn(); // the scene's first frame decodes them all
+    int decodings = threads.onGame + threads.onWorkers;
+    drawn();
+    cover->setVisible(false);
+    Image screen = drawn();
+    EXPECT_EQ(threads.onGame + threads.onWorkers, decodings) << "decoded again";
+    EXPECT_NE(at(screen, 300, 300), kBlack4);
+    EXPECT_EQ(plum->state(), Texture::State::OnDevice);
+    EXPECT_TRUE(brush->holdsPixels());
+    for (int frame = 4; frame <= Texture::kUndrawnFrames; ++frame) // three drawn above
+        drawn();
+    EXPECT_TRUE(brush->holdsPixels());
+    drawn();
+    EXPECT_EQ(brush->state(), Texture::State::FileOnly);
+    drawn();
+    director.end();
+    EXPECT_EQ(threads.onGame + threads.onWorkers, decodings) << "decoded ahead again while still hidden";
+}
