@@ -83,7 +83,7 @@ void GlTextures::newFrame()
         return;
     std::vector<const Texture*> idle;
     for (const Texture* texture : known_)
-        if (frame_ - texture->deviceFrame > kIdleFrames)
+        if (frame_ - texture->deviceFrame > Texture::kIdleFrames)
             idle.push_back(texture);
     for (const Texture* texture : idle)
         freeCopy(*texture, false);

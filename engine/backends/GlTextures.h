@@ -33,10 +33,9 @@ public:
     // `targetToo` (drawing into it again starts from clear).
     void freeCopy(const Texture& texture, bool targetToo);
     // Counts a frame. Now and then the copies of pictures that no frame has drawn for
-    // kIdleFrames go (a story card's, an animation played once): a later bind uploads them
-    // again, decoding them first when they came from a file. Targets stay.
+    // Texture::kIdleFrames go (a story card's, an animation played once): a later bind uploads
+    // them again, decoding them first when they came from a file. Targets stay.
     void newFrame();
-    static constexpr unsigned long kIdleFrames = 300;
     // Textures that hold device storage now.
     size_t count() const { return known_.size(); }
 

@@ -136,7 +136,7 @@ void Texture::decodeAhead() const
 {
     // a first decoding is never held back: the drawing reads its measures before it uploads
     bool room = !measured_ || pixelsAhead_ == 0 || pixelsAhead_ + long(width_) * height_ <= kAheadBudget;
-    if (state_ == State::FileOnly && undrawnFrames_ <= kUndrawnFrames && room)
+    if (state_ == State::FileOnly && undrawnFrames_ <= kIdleFrames && room)
         post();
     else if (state_ == State::Decoding && decoding_->done())
         takeIn();
@@ -178,7 +178,7 @@ void Texture::releasePixels() const
 
 void Texture::shownNotDrawn() const
 {
-    if (state_ == State::Decoded && encoded_ && ++undrawnFrames_ > kUndrawnFrames)
+    if (state_ == State::Decoded && encoded_ && ++undrawnFrames_ > kIdleFrames)
         releasePixels();
 }
 

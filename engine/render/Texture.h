@@ -62,11 +62,13 @@ public:
     static constexpr long kAheadBudget = 1536 * 1024;
     static inline std::function<void()> onAheadFreed;
     // Called after each frame that showed the picture and did not upload it (under a fade's
-    // veil, under an opaque picture): its pixels stay, ready for the frame that uncovers it,
-    // for kUndrawnFrames such frames. Then they go, and until a drawing uploads it, it is not
+    // veil, under a pop-up's backdrop): its pixels stay, ready for the frame that uncovers it,
+    // for kIdleFrames such frames. Then they go, and until a drawing uploads it, it is not
     // decoded ahead again (a hit area kept under the backdrop); that drawing decodes it.
     void shownNotDrawn() const;
-    static constexpr int kUndrawnFrames = 120; // two seconds at sixty a second: past a fade
+    // What a picture not drawn for so many frames holds goes: its pixels, above, and the
+    // device's copy (the renderer's sweep). Five seconds at sixty frames a second.
+    static constexpr unsigned long kIdleFrames = 300;
     // Waits until the measures are known, decoding the picture when they are not.
     void awaitMeasures() const;
     // Waits until the pixels are in memory, decoding them when they are not, and returns them
@@ -137,8 +139,8 @@ private:
     Decode decode_;
     mutable std::shared_ptr<Decoding> decoding_; // while Decoding
     mutable bool measured_ = false;
-    mutable int undrawnFrames_ = 0; // frames that showed it and did not draw it, since its upload
-    mutable long ahead_ = 0;        // its pixels counted in pixelsAhead_
+    mutable unsigned long undrawnFrames_ = 0; // frames that showed it and did not draw it, since its upload
+    mutable long ahead_ = 0;                  // its pixels counted in pixelsAhead_
     static inline long pixelsAhead_ = 0;
     mutable Coverage coverage_;
     unsigned revision_ = 1;

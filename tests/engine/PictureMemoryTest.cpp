@@ -197,7 +197,7 @@ TEST_F(PictureMemory, TheDeviceLetsGoOfACopyThatNoFrameHasDrawnForAWhile)
     Sprite* plum = add(*root, "plum.png", {100, 100});
     Image first = frame(*root);
     ASSERT_NE(plum->getTexture()->deviceId, 0u);
-    for (unsigned long i = 0; i < backends::GlTextures::kIdleFrames - 60; ++i)
+    for (unsigned long i = 0; i < Texture::kIdleFrames - 60; ++i)
         stage.draw(*empty, 8, 8);
     EXPECT_NE(plum->getTexture()->deviceId, 0u) << "drawn not long ago";
     for (unsigned long i = 0; i < 120; ++i)
@@ -209,7 +209,7 @@ TEST_F(PictureMemory, TheDeviceLetsGoOfACopyThatNoFrameHasDrawnForAWhile)
     sprite->setPosition(50, 50);
     root->addChild(sprite);
     frame(*root);
-    for (unsigned long i = 0; i < backends::GlTextures::kIdleFrames + 60; ++i)
+    for (unsigned long i = 0; i < Texture::kIdleFrames + 60; ++i)
         stage.draw(*empty, 8, 8);
     EXPECT_EQ(drawnByCode->deviceId, 0u);
     EXPECT_TRUE(drawnByCode->holdsPixels());
@@ -392,7 +392,8 @@ TEST_F(PictureMemory, ThePixelsDecodedAgainAheadAndNotUploadedStayWithinTheBudge
 
 // A picture covered for a while (by a fade's veil, a pop-up's backdrop) keeps the pixels
 // decoded for it: the frame that uncovers it draws it without decoding it again. One covered
-// for good (a hit area under the backdrop) lets them go after a few seconds.
+// for good (a hit area under the backdrop) lets them go after as long as the device keeps a
+// copy that no frame draws.
 TEST_F(PictureMemory, APictureHiddenUnderAnOpaqueOneIsReadyWhenItShowsAndFreedWhenItNeverDoes)
 {
     REQUIRE_GL(stage);
@@ -419,7 +420,7 @@ TEST_F(PictureMemory, APictureHiddenUnderAnOpaqueOneIsReadyWhenItShowsAndFreedWh
     EXPECT_NE(at(screen, 300, 300), kBlack4);
     EXPECT_EQ(plum->state(), Texture::State::OnDevice);
     EXPECT_TRUE(brush->holdsPixels());
-    for (int frame = 4; frame <= Texture::kUndrawnFrames; ++frame) // three drawn above
+    for (unsigned long frame = 4; frame <= Texture::kIdleFrames; ++frame) // three drawn above
         drawn();
     EXPECT_TRUE(brush->holdsPixels());
     drawn();
