@@ -99,6 +99,15 @@ protected:
         stage.renderer->finish();
     }
 
+    // A frame of the director's running scene, read back: prepared, drawn and let go of as
+    // in the game.
+    Image drawn()
+    {
+        stage.renderer->beginFrame(768, 1024);
+        Director::instance().draw(*stage.renderer);
+        return stage.renderer->readScreen();
+    }
+
     // Starts the decoding as the director does before it draws, then draws.
     Image frame(Node& root)
     {
@@ -367,14 +376,8 @@ TEST_F(PictureMemory, ThePixelsDecodedAgainAheadAndNotUploadedStayWithinTheBudge
         scene->addChild(sprite);
     }
     ASSERT_GT(long(colours.size()) * 1024 * 1024, Texture::kAheadBudget);
-    Director& director = Director::instance();
-    director.runWithScene(scene);
-    director.step(0);
-    auto drawn = [&] {
-        stage.renderer->beginFrame(768, 1024);
-        director.draw(*stage.renderer);
-        return stage.renderer->readScreen();
-    };
+    Director::instance().runWithScene(scene);
+    Director::instance().step(0);
     drawn();
     for (auto& picture : pictures)
         stage.renderer->freeDeviceCopy(*picture, false);
@@ -382,7 +385,7 @@ TEST_F(PictureMemory, ThePixelsDecodedAgainAheadAndNotUploadedStayWithinTheBudge
     EXPECT_GT(Texture::pixelsAhead(), 0);
     EXPECT_LE(Texture::pixelsAhead(), Texture::kAheadBudget);
     Image screen = drawn();
-    director.end();
+    Director::instance().end();
     for (size_t i = 0; i < colours.size(); ++i) {
         EXPECT_EQ(pictures[i]->state(), Texture::State::OnDevice) << i;
         EXPECT_EQ(at(screen, 100 + 180 * int(i), 512), colours[i]) << i;
@@ -403,14 +406,8 @@ TEST_F(PictureMemory, APictureHiddenUnderAnOpaqueOneIsReadyWhenItShowsAndFreedWh
     Texture* brush = add(*scene, "brush.png", {600, 600})->getTexture();
     Sprite* cover = add(*scene, "backdrop.png", {300, 300}, 4); // opaque, 192 x 256 over the plum
     add(*scene, "backdrop.png", {600, 600}, 2);                 // over the brush, for good
-    Director& director = Director::instance();
-    director.runWithScene(scene);
-    director.step(0);
-    auto drawn = [&] {
-        stage.renderer->beginFrame(768, 1024);
-        director.draw(*stage.renderer);
-        return stage.renderer->readScreen();
-    };
+    Director::instance().runWithScene(scene);
+    Director::instance().step(0);
     drawn(); // the scene's first frame decodes them all
     int decodings = threads.onGame + threads.onWorkers;
     drawn();
@@ -426,6 +423,6 @@ TEST_F(PictureMemory, APictureHiddenUnderAnOpaqueOneIsReadyWhenItShowsAndFreedWh
     drawn();
     EXPECT_EQ(brush->state(), Texture::State::FileOnly);
     drawn();
-    director.end();
+    Director::instance().end();
     EXPECT_EQ(threads.onGame + threads.onWorkers, decodings) << "decoded ahead again while still hidden";
 }
