@@ -24,7 +24,7 @@ public:
     void removeAll();
     // Lets go of the decoded pixels of every picture held in memory but those `kept`: they are
     // decoded again when next drawn. Called once a scene has been shown.
-    void releasePixels(const std::unordered_set<const Texture*>& kept = {});
+    void releasePixels(const std::unordered_set<const Texture*>& kept);
     // Waits for every decoding started so far.
     void finishDecoding();
     size_t size() const { return textures_.size(); }
