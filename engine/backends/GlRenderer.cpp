@@ -90,6 +90,17 @@ bool GlRenderer::admit(const Rect& worldBounds)
     return false;
 }
 
+// The driver keeps the storage of a picture the last frame drew until drawing (a clear or a
+// draw) begins again, even once the picture is deleted. So the frame's clear goes first: a
+// fade that lets go of the outgoing scene has that memory back before the incoming scene's
+// pictures are decoded, where both scenes' pictures at once were the peak of a scene change.
+// That frame's clear is then made even under an opaque background, which draws over it.
+void GlRenderer::freeDeviceCopy(const Texture& texture, bool targetToo)
+{
+    clearNow();
+    textures_.freeCopy(texture, targetToo);
+}
+
 void GlRenderer::setColorMask(bool r, bool g, bool b, bool a)
 {
     mask_ = static_cast<uint8_t>((r ? 1 : 0) | (g ? 2 : 0) | (b ? 4 : 0) | (a ? 8 : 0));

@@ -33,7 +33,7 @@ public:
     void drawQuad(const Quad& quad) override;
     bool shows(const Rect& worldBounds) const override { return targets_.back().valid && batch_.shows(worldBounds); }
     bool admit(const Rect& worldBounds) override;
-    void freeDeviceCopy(const Texture& texture, bool targetToo) override { textures_.freeCopy(texture, targetToo); }
+    void freeDeviceCopy(const Texture& texture, bool targetToo) override;
     void setColorMask(bool r, bool g, bool b, bool a) override;
     void pushClip(const Rect& world) override;
     void popClip() override;

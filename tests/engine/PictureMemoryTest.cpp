@@ -199,6 +199,32 @@ TEST_F(PictureMemory, AFadeFreesThePicturesTheIncomingSceneDoesNotShowOnceItHide
     EXPECT_EQ(at(frame(*swap), 200, 200), at(before, 200, 200));
 }
 
+// The driver keeps the storage of what the last frame drew until drawing begins again, even
+// once it is deleted. A fade's let-go must hand it back at once: the incoming scene's
+// pictures are decoded next, and the two scenes' pictures together were the peak of a
+// scene change.
+TEST_F(PictureMemory, AFadeHandsTheOutgoingScenesStorageBackBeforeTheIncomingOneIsDecoded)
+{
+    REQUIRE_GL(stage);
+    auto out = Scene::create(), in = Scene::create();
+    auto table = Sprite::createWithTexture(test::solid(1024, 1024, {0, 0, 255, 255})); // 4 MiB on the device
+    table->setPosition(384, 512);
+    out->addChild(table);
+    add(*out, "brush.png", {600, 800}); // drawn last: the one the driver keeps bound
+    add(*in, "plum.png", {200, 200});
+    auto swap = make<Swap>(out, in);
+    shown(*swap);
+    shown(*swap); // the driver's own first costs come before
+    swap->toIncoming();
+    stage.renderer->beginFrame(768, 1024);
+    double before = heapMegabytes();
+    FramePictures incoming = Director::prepare(*swap, *stage.renderer);
+    EXPECT_GT(before - heapMegabytes(), 3.5) << "the table's storage stays until the frame is drawn";
+    EXPECT_EQ(incoming.pictures().size(), 1u);
+    swap->visit(*stage.renderer, Affine::identity(), 1.0f);
+    EXPECT_NE(at(stage.renderer->readScreen(), 200, 200), kBlack4);
+}
+
 TEST_F(PictureMemory, TheDeviceLetsGoOfACopyThatNoFrameHasDrawnForAWhile)
 {
     REQUIRE_GL(stage);
