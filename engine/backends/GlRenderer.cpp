@@ -91,10 +91,11 @@ bool GlRenderer::admit(const Rect& worldBounds)
 }
 
 // The driver keeps the storage of a picture the last frame drew until drawing (a clear or a
-// draw) begins again, even once the picture is deleted. So the frame's clear goes first: a
-// fade that lets go of the outgoing scene has that memory back before the incoming scene's
-// pictures are decoded, where both scenes' pictures at once were the peak of a scene change.
-// That frame's clear is then made even under an opaque background, which draws over it.
+// draw) begins again, even once the picture is deleted (the last one it drew, until the next
+// draw). So the frame's clear goes first: a fade that lets go of the outgoing scene has that
+// memory back before the incoming scene's pictures are decoded, where both scenes' pictures
+// at once were the peak of a scene change. That frame's clear is then made even under an
+// opaque background, which draws over it.
 void GlRenderer::freeDeviceCopy(const Texture& texture, bool targetToo)
 {
     clearNow();
