@@ -24,7 +24,7 @@ template <class Game> struct Step {
     const char* answer = nullptr;
     std::function<bool(Game&)> took;
     const char* leadsTo = nullptr;
-    // Refused but for these sounds, which the level still makes for a refused tap.
+    // Refused but for these sounds and log lines, which the level still makes for it.
     std::vector<std::string> still;
     bool taken() const { return answer || took || leadsTo; }
 };
@@ -66,7 +66,7 @@ template <class Game> void playRow(Game& g, Player& p, const Row<Game>& row, con
         for (auto& e : made) {
             bool allowed = noise(e);
             for (auto& s : step.still)
-                allowed = allowed || (e.kind == "effect" && e.name == s);
+                allowed = allowed || ((e.kind == "effect" || e.kind == "log") && e.name == s);
             EXPECT_TRUE(allowed) << "a refused tap made " << e.kind << " \"" << e.name << "\"";
         }
         if (row.look) {
