@@ -8,6 +8,7 @@
 #include "VegetableSlicingPlay.h"
 #include "arcade/Phase2_fruitsColllection.h"
 #include "arcade/Phase4_fruitCuttiing.h"
+#include "engine/scene/Director.h"
 
 using test::Arcade;
 using test::Row;
@@ -65,12 +66,21 @@ struct Game {
     float held = 0;
 };
 
-// A touch's own debug lines, and the idle that every touch end gives Tobi in a level not failed.
+plum::ArcadeScene* running()
+{
+    for (auto& child : engine::Director::instance().runningScene()->getChildren())
+        if (auto* scene = dynamic_cast<plum::ArcadeScene*>(child.get()))
+            return scene;
+    return nullptr;
+}
+
+// A touch's own debug lines, and the idle that every touch end gives Tobi, but not while the
+// level has failed: knocked over by the bomb, he stays down until Replay.
 bool touchNoise(const engine::TraceEvent& e)
 {
     if (e.kind == "log")
         return e.name == "okkk in fine...." || e.name.starts_with("began ") || e.name.starts_with("Vec2(");
-    return e.kind == "animation" && e.name == "Remove_Basket_idle";
+    return e.kind == "animation" && e.name == "Remove_Basket_idle" && running() && !running()->isFailed;
 }
 
 std::string arrows(Game& g)
