@@ -19,11 +19,7 @@ namespace {
 constexpr float kNextArrow[2] = {704, 950};
 
 struct Game {
-    explicit Game(int level) : level(level)
-    {
-        a.enter(level);
-        a.waitUntil(level == 2 ? 11 : 7.2);
-    }
+    explicit Game(int level) : level(level) { a.enter(level); }
     plum::ArcadeScene& scene() { return test::layerOf<plum::ArcadeScene>(); }
     // The settings panel's home item; level 4 lowers the panel by 60.
     void tapHome() { a.tap(49, level == 2 ? 935 : 875); }
@@ -39,6 +35,7 @@ struct Game {
     // failed and the result board is on its way.
     void fail()
     {
+        a.waitUntil(std::max(a.sinceEntry(), level == 2 ? 11.0 : 7.2)); // past the story card
         if (level == 2) {
             ASSERT_TRUE(test::fruit::play(a, true, [&] { return a.saw("effect", "bomb blast.mp3"); }));
             a.up(test::fruit::kGrab[0], test::fruit::kGrab[1]);
@@ -162,6 +159,18 @@ std::vector<Row<Game>> rowsFor(int level)
                   },
                   [](Game& g) { g.grab(); }, nullptr,
                   [](Game&) { return test::layerOf<plum::Phase2_fruitsColllection>().upBasket->getTag() == 1; }},
+             }});
+    if (level == 4)
+        rows.push_back(
+            {"the story card takes the swipes and taps that fall on it",
+             [](Game&) {
+                 return fmt::format("tutorial {}", test::layerOf<plum::Phase4_fruitCuttiing>().tutorialHand->getTag());
+             },
+             {
+                 {"the card up", [](Game& g) { g.a.waitUntil(3); }, [](Game& g) { test::slicing::sliceTutorial(g.a); }},
+                 {"the card up", nullptr, [](Game& g) { g.tapNext(); }},
+                 {"the card parked", [](Game& g) { g.a.waitUntil(7.2); },
+                  [](Game& g) { test::slicing::sliceTutorial(g.a); }, "Cutting.mp3"},
              }});
     if (level == 4)
         rows.push_back({"after Replay neither Replay nor Menu acts until the next game has an end",

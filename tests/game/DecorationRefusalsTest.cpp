@@ -79,7 +79,7 @@ std::string flyer(const engine::Sprite* s)
 std::vector<Row<Game>> rowsFor(bool cake)
 {
     std::vector<Row<Game>> rows = {
-        {"the upper paging arrow rests at opacity 150 until the column is paged down",
+        {"a paging arrow at opacity 150 does nothing: the upper one at the start, the lower one paged down",
          column,
          {
              {"at the start", nullptr, [](Game& g) { g.tapAt(kUpperArrow); }},
@@ -88,7 +88,8 @@ std::vector<Row<Game>> rowsFor(bool cake)
                   g.tapAt(kLowerArrow);
                   g.p.wait(0.1);
               },
-              [](Game& g) { g.tapAt(kUpperArrow); }, "Other button.mp3"},
+              [](Game& g) { g.tapAt(kLowerArrow); }},
+             {"paged down", nullptr, [](Game& g) { g.tapAt(kUpperArrow); }, "Other button.mp3"},
          }},
         {"a category tap while the panel slides does nothing at all",
          panel,
