@@ -1,4 +1,6 @@
 // The taps the arcade levels refuse, each made while its rule holds and again once it lets go.
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +14,6 @@
 
 using test::Arcade;
 using test::Row;
-using test::Step;
 
 namespace {
 

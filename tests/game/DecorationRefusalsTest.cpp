@@ -13,7 +13,6 @@
 using plum::Phase5_cakeDecoration;
 using plum::Phase9_PizzaMaker;
 using test::Row;
-using test::Step;
 using test::tapLayer;
 
 namespace {

@@ -9,7 +9,6 @@
 using plum::Category;
 using plum::phase10;
 using test::Row;
-using test::Step;
 using namespace test::dressup;
 
 namespace {
