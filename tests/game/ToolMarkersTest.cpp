@@ -1,0 +1,206 @@
+// Where each cleaning tool's hint markers stand while the tool is held, how they pulse, and
+// the hands that show a pop-up's move: the numbers no sound or log line gives away.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "ChefCleaningPlay.h"
+#include "KitchenPlay.h"
+#include "OvenPlay.h"
+#include "services/Globals.h"
+
+using engine::Sprite;
+using engine::Vec2;
+using test::Player;
+
+namespace {
+
+struct MarkerCase {
+    const char* tool;
+    Vec2 icon;                    // where the finger goes down to pick the tool
+    std::vector<Sprite*> markers; // in target order
+    std::vector<Vec2> at;         // where each stands while the tool is held
+};
+
+// A marker swings between 1 and 1.2, half a second each way, over and over.
+void expectPulsing(Player& p, const Sprite* marker, const std::string& what)
+{
+    std::vector<float> scales;
+    for (int f = 0; f <= 60; ++f) {
+        scales.push_back(marker->getScaleX());
+        p.wait(1 / 60.0);
+    }
+    auto [low, high] = std::minmax_element(scales.begin(), scales.end());
+    EXPECT_NEAR(*low, 1.0f, 0.01f) << what;
+    EXPECT_NEAR(*high, 1.2f, 0.01f) << what;
+    EXPECT_EQ(std::abs(high - low), 30) << what << ": half a second from the smallest to the largest";
+}
+
+// The finger picks each tool and stays down: the markers are on their targets; the first
+// one pulses; the lift parks them all again.
+void expectMarkers(Player& p, const std::vector<MarkerCase>& cases)
+{
+    for (const MarkerCase& c : cases) {
+        for (Sprite* m : c.markers)
+            EXPECT_EQ(m->getPosition(), plum::parkedPosition) << c.tool << " before the pick";
+        p.game.down(c.icon.x, c.icon.y);
+        p.collect();
+        for (size_t i = 0; i < c.markers.size(); ++i)
+            EXPECT_EQ(c.markers[i]->getPosition(), c.at[i]) << c.tool << " marker " << i + 1;
+        expectPulsing(p, c.markers.front(), c.tool);
+        p.game.up(c.icon.x, c.icon.y);
+        p.collect();
+        for (size_t i = 0; i < c.markers.size(); ++i)
+            EXPECT_EQ(c.markers[i]->getPosition(), plum::parkedPosition) << c.tool << " marker " << i + 1 << " after";
+        p.wait(1.0); // every icon's cooldown is over
+    }
+}
+
+// A cleared target's marker goes on with its tool but has scale 0 for good.
+void expectRetired(Player& p, Vec2 icon, const Sprite* marker, Vec2 at, const std::string& what)
+{
+    p.game.down(icon.x, icon.y);
+    p.collect();
+    EXPECT_EQ(marker->getPosition(), at) << what;
+    p.wait(0.6);
+    EXPECT_EQ(marker->getScaleX(), 0) << what << " stays unseen";
+    p.game.up(icon.x, icon.y);
+    p.collect();
+}
+
+} // namespace
+
+TEST(ToolMarkers, TheChefsToolsMarkTheirTargets)
+{
+    Player p;
+    ASSERT_TRUE(test::enterLevel(p, 1, "Phase1_chefCleaning"));
+    using namespace test::chef;
+    auto& s = level();
+    expectMarkers(p, {
+                         {"napkin", kNapkin, {s.napkinMarkers[0], s.napkinMarkers[1]}, {{324, 568}, {450, 568}}},
+                         {"needle", kNeedle, {s.buttonMarkers[0], s.buttonMarkers[1]}, {{373, 439}, {412, 365}}},
+                         {"spray", kSpray, {s.sprayMarkers[0], s.sprayMarkers[1]}, {{333, 446}, {295, 398}}},
+                         {"spoon",
+                          kSpoon,
+                          {s.spoonMarkers[0], s.spoonMarkers[1], s.spoonMarkers[2]},
+                          {{464, 431}, {354, 376}, {431, 462}}},
+                     });
+    test::drag(p, kSpray, test::rub(Vec2{333, 446} - Vec2{73, 175}, 52));
+    p.wait(0.3);
+    expectRetired(p, kSpray, s.sprayMarkers[0], {333, 446}, "the cleared spray spot's marker");
+}
+
+TEST(ToolMarkers, TheKitchensToolsMarkTheirTargets)
+{
+    Player p;
+    ASSERT_TRUE(test::enterLevel(p, 3, "phase3"));
+    using namespace test::kitchen;
+    auto& k = level();
+    expectMarkers(p, {
+                         {"napkin",
+                          kNapkin,
+                          {k.napkinMarkers[0], k.napkinMarkers[1], k.napkinMarkers[2], k.napkinMarkers[3]},
+                          {{256, 371}, {567, 408}, {326, 446}, {726, 489}}},
+                         {"spray",
+                          kSpray,
+                          {k.sprayMarkers[0], k.sprayMarkers[1], k.sprayMarkers[2]},
+                          {{207, 570}, {619, 488}, {337, 369}}},
+                         {"floor cleaner",
+                          kMop,
+                          {k.floorMarkers[0], k.floorMarkers[1], k.floorMarkers[2], k.floorMarkers[3]},
+                          {{609, 264}, {241, 263}, {280, 141}, {585, 160}}},
+                         {"wire", kWire, {k.wireMarker}, {{703, 577}}},
+                     });
+    test::drag(p, kSpray, test::rub(Vec2{207, 570} - Vec2{60, 170}, 52));
+    p.wait(0.9);
+    expectRetired(p, kSpray, k.sprayMarkers[0], {207, 570}, "the cleared spray spot's marker");
+}
+
+TEST(ToolMarkers, TheOvensToolsMarkTheirTargets)
+{
+    Player p;
+    ASSERT_TRUE(test::enterLevel(p, 6, "phase7"));
+    using namespace test::oven;
+    auto& o = level();
+    expectMarkers(p, {
+                         {"spray",
+                          kSpray,
+                          {o.hintMarkers[1], o.hintMarkers[2], o.hintMarkers[3], o.hintMarkers[4]},
+                          {{451, 634}, {250, 518}, {639, 426}, {261, 215}}},
+                         {"wire", kWire, {o.hintMarkers[5]}, {{441, 535}}},
+                         {"extinguisher", kExtinguisher, {o.hintMarkers[6]}, {{432, 283}}},
+                     });
+    test::drag(p, kSpray, test::rub(Vec2{451, 634} + Vec2{80, -148}, 52));
+    p.wait(0.9);
+    expectRetired(p, kSpray, o.hintMarkers[1], {451, 634}, "the cleared dirt spot's marker");
+}
+
+// The sewing hand traces the stroke to draw next: it stands on the start corner for 0.1 s,
+// slides to the end corner in 0.7 s, waits 0.1 s and starts again (0.9 s a round). `since`
+// is how long the trace has run already.
+void expectTrace(Player& p, const Sprite* hand, Vec2 from, Vec2 to, int since, const std::string& what)
+{
+    p.wait((3 - since) / 60.0);
+    EXPECT_EQ(hand->getPosition(), from) << what << " waits on its start";
+    EXPECT_EQ(hand->getOpacity(), 255) << what;
+    p.wait(24 / 60.0); // 0.35 s into the slide
+    Vec2 off = hand->getPosition() - (from + to) * 0.5f;
+    EXPECT_NEAR(off.x, 0, 0.01f) << what << " halfway";
+    EXPECT_NEAR(off.y, 0, 0.01f) << what << " halfway";
+    p.wait(24 / 60.0); // 0.85 s: on the end corner, waiting
+    EXPECT_EQ(hand->getPosition(), to) << what << " ends on its corner";
+    p.wait(4 / 60.0); // 0.9 s and a frame: the next round
+    EXPECT_EQ(hand->getPosition(), from) << what << " begins again";
+}
+
+TEST(ToolMarkers, TheSewingHandTracesEachStrokeInSevenTenths)
+{
+    Player p;
+    ASSERT_TRUE(test::enterLevel(p, 1, "Phase1_chefCleaning"));
+    using namespace test::chef;
+    auto& s = level();
+    p.game.down(kNeedle.x, kNeedle.y);
+    p.game.move(373, 439 - 60); // the needle meets the first button: the pop-up opens
+    ASSERT_EQ(s.sewing->sewingOpen, 1);
+    expectTrace(p, s.sewing->hand, {350, 475}, {350, 550}, 0, "the first stroke");
+    p.game.up(373, 379);
+    test::drag(p, {350, 475}, {{350, 512}, {350, 550}}); // the first stroke drawn
+    ASSERT_EQ(s.sewing->sewingStage, 1);
+    expectTrace(p, s.sewing->hand, {350, 550}, {420, 550}, 1, "the second stroke");
+}
+
+// Over the open wire pop-up a hand swings between (440, 480) and (360, 480), half a second
+// each way, and shows half a second after the opening, on its right-hand end.
+TEST(ToolMarkers, TheWireHandSwingsOverThePopUp)
+{
+    struct Case {
+        int level;
+        const char* scene;
+        Vec2 icon, target;
+    };
+    const Case cases[] = {
+        {3, "phase3", test::kitchen::kWire, test::kitchen::kWireTargetFinger},
+        {6, "phase7", test::oven::kWire, test::oven::kWireTargetFinger},
+    };
+    for (const Case& c : cases) {
+        Player p;
+        ASSERT_TRUE(test::enterLevel(p, c.level, c.scene));
+        auto& scene = test::layerOf<plum::RepairScene>();
+        p.game.down(c.icon.x, c.icon.y);
+        p.game.move(c.target.x, c.target.y); // the pop-up opens
+        ASSERT_TRUE(scene.wire.isOpen()) << c.scene;
+        const Sprite* hand = scene.wire.wireHand;
+        p.wait(29 / 60.0);
+        EXPECT_FALSE(hand->isVisible()) << c.scene << " before half a second";
+        p.wait(1 / 60.0);
+        EXPECT_TRUE(hand->isVisible()) << c.scene;
+        const float xs[] = {440, 400, 360, 400, 440};
+        for (float x : xs) {
+            EXPECT_NEAR(hand->getPositionX(), x, 0.01f) << c.scene;
+            EXPECT_NEAR(hand->getPositionY(), 480, 0.01f) << c.scene;
+            p.wait(15 / 60.0);
+        }
+        p.game.up(c.target.x, c.target.y);
+    }
+}
