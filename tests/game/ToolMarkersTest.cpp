@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "CakePlay.h"
 #include "ChefCleaningPlay.h"
 #include "KitchenPlay.h"
 #include "OvenPlay.h"
+#include "decoration/Phase5_cakeDecoration.h"
+#include "phase/HintAnimation.h"
 #include "services/Globals.h"
 
 using engine::Sprite;
@@ -202,5 +206,153 @@ TEST(ToolMarkers, TheWireHandSwingsOverThePopUp)
             p.wait(15 / 60.0);
         }
         p.game.up(c.target.x, c.target.y);
+    }
+}
+
+namespace {
+
+// The cake's hidden check markers, where the brush's and the cream bag's tips must pass, and
+// the fruit spots that a dropped fruit must meet.
+constexpr Vec2 kCakePoints[] = {
+    {215, 505}, {251, 520}, {294, 531}, {338, 539}, {387, 540}, {432, 537}, {476, 532}, {516, 523}, {563, 506},
+    {214, 469}, {242, 490}, {279, 505}, {318, 509}, {364, 518}, {408, 514}, {450, 512}, {490, 504}, {533, 497},
+    {563, 477}, {212, 438}, {213, 404}, {214, 373}, {234, 346}, {243, 456}, {272, 475}, {307, 480}, {241, 422},
+    {243, 389}, {275, 444}, {272, 411}, {261, 364}, {263, 332}, {346, 490}, {284, 384}, {304, 452}, {303, 416},
+    {385, 492}, {339, 461}, {331, 432}, {292, 439}, {290, 351}, {370, 465}, {365, 432}, {319, 384}, {351, 401},
+    {323, 351}, {304, 323}, {427, 491}, {409, 465}, {399, 434}, {385, 403}, {352, 369}, {465, 479}, {509, 471},
+    {447, 447}, {542, 445}, {487, 439}, {436, 411}, {476, 402}, {521, 416}, {420, 377}, {386, 353}, {349, 322},
+    {565, 418}, {554, 381}, {547, 346}, {512, 330}, {470, 320}, {392, 314}, {433, 314}, {425, 344}, {454, 376},
+    {486, 357}, {517, 377}, {314, 539}, {361, 541}, {272, 528}, {410, 543}, {457, 538}, {543, 520}, {569, 450},
+    {424, 443}, {487, 465}, {515, 447}, {539, 471}, {568, 360}, {467, 425}, {438, 473}, {397, 378}, {503, 402},
+    {498, 532}, {454, 346}, {361, 347}, {543, 405},
+};
+constexpr Vec2 kCreamPoints[] = {
+    {211, 521}, {238, 537}, {277, 549}, {319, 556}, {361, 558}, {403, 560}, {444, 558},
+    {489, 554}, {528, 539}, {562, 517}, {581, 498}, {558, 480}, {525, 473}, {487, 470},
+    {451, 468}, {415, 466}, {379, 466}, {340, 469}, {304, 474}, {266, 488}, {235, 494},
+};
+constexpr Vec2 kToppingPoints[] = {
+    {243, 505}, {304, 492}, {370, 485}, {439, 486}, {476, 490}, {510, 497},
+    {543, 501}, {493, 519}, {439, 523}, {381, 526}, {315, 520}, {277, 514},
+};
+
+plum::Phase5_cakeDecoration* openCake(Player& p)
+{
+    auto* cake = test::openLevel<plum::Phase5_cakeDecoration>(p, plum::Place::Level5);
+    p.wait(8); // the story card is gone
+    return cake;
+}
+
+} // namespace
+
+TEST(ToolMarkers, TheCakesMarkersStandOnTheirPoints)
+{
+    Player p;
+    auto* cake = openCake(p);
+    ASSERT_NE(cake, nullptr);
+    struct Set {
+        const char* name;
+        const engine::Sprite* const* markers; // from index 1
+        const Vec2* points;
+        int count;
+        float scale;
+    };
+    auto& m = cake->painting.markers;
+    const Set sets[] = {
+        {"cake", m.cakeCheckMarker.data() + 1, kCakePoints, 94, 0.5f},
+        {"cream", m.creamCheckMarker.data() + 1, kCreamPoints, 21, 0.6f},
+        {"topping", cake->fruit.toppingMarker.data() + 1, kToppingPoints, 12, 1},
+    };
+    for (const Set& set : sets) {
+        for (int i = 0; i < set.count; ++i) {
+            const engine::Sprite* marker = set.markers[i];
+            ASSERT_NE(marker, nullptr) << set.name << " " << i + 1;
+            EXPECT_EQ(marker->getPosition(), set.points[i]) << set.name << " marker " << i + 1;
+            EXPECT_EQ(marker->getScaleX(), set.scale) << set.name << " marker " << i + 1;
+            EXPECT_TRUE(!marker->isVisible() || marker->getOpacity() == 0) << set.name << " marker " << i + 1;
+        }
+    }
+}
+
+// The cake's hint hand: unseen for the call's delay, then at its point at full size, blinking
+// 1.5 s a round (in over 0.5 s, held 0.5 s, out over 0.3 s, gone 0.2 s) from the call on.
+TEST(ToolMarkers, TheCakesHintHandShowsWhereTheToolWaits)
+{
+    Player p;
+    auto* cake = openCake(p);
+    ASSERT_NE(cake, nullptr);
+    using namespace test::cake;
+    const engine::Sprite* hand = plum::Hint->hintHand;
+    struct Case {
+        const char* when;
+        std::function<void()> act;
+        Vec2 at;
+        int delayFrames;
+        int opacityOnShowing; // where the blink stands when the delay runs out
+    };
+    auto useTool = [&](Vec2 grip) {
+        press(p, grip);
+        p.wait(1 / 60.0);
+        moveTo(p, {200, 200});
+        p.wait(1 / 60.0);
+        lift(p, {200, 200});
+    };
+    const Case cases[] = {
+        {"a brush taken", [&] { item(p, 1); }, {200, 296}, 90, 0},
+        {"the brush let go",
+         [&] {
+             useTool({110, 380});
+         },
+         {200, 296},
+         30,
+         255},
+        {"a cream taken",
+         [&] {
+             tapLayer(p, kCategoryX, kCategoryY[3]);
+             p.wait(1.1);
+             item(p, 2);
+         },
+         {319, 630},
+         90,
+         0},
+        {"the cream bag let go",
+         [&] {
+             useTool({290, 780});
+         },
+         {319, 630},
+         30,
+         255},
+        {"a pattern taken",
+         [&] {
+             tapLayer(p, kPageDown.x, kPageDown.y);
+             p.wait(0.3);
+             tapLayer(p, kCategoryX, 805.5f);
+             p.wait(0.3);
+             item(p, 3);
+         },
+         {319, 630},
+         120,
+         255},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        p.wait((c.delayFrames - 1) / 60.0);
+        EXPECT_EQ(hand->getScaleX(), 0) << c.when << ": unseen until the delay runs out";
+        p.wait(1 / 60.0);
+        EXPECT_EQ(hand->getScaleX(), 1) << c.when;
+        EXPECT_EQ(hand->getPosition(), c.at) << c.when;
+        EXPECT_TRUE(hand->isVisible()) << c.when;
+        EXPECT_NEAR(hand->getOpacity(), c.opacityOnShowing, 1) << c.when;
+        p.wait(1.1); // the tools have come in
+    }
+    // The blink round, read from the pattern's call 186 frames ago: 24 frames on, the third
+    // round's fade-in has just ended.
+    const std::pair<int, int> round[] = {{0, 255}, {30, 255}, {39, 128}, {48, 0}, {60, 0}, {75, 128}};
+    int at = 0;
+    p.wait(24 / 60.0);
+    for (auto [frame, opacity] : round) {
+        p.wait((frame - at) / 60.0);
+        at = frame;
+        EXPECT_NEAR(hand->getOpacity(), opacity, 2) << "frame " << frame << " of the round";
     }
 }
