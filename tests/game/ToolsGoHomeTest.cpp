@@ -2,7 +2,9 @@
 // long it takes, at what scale, and what becomes of it and its icon at the end.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "CakePlay.h"
@@ -150,6 +152,40 @@ TEST(ToolsGoHome, TheChefsFinishedToolsFlyHomeAtOnce)
     ASSERT_TRUE(moveUntil(p, test::rub(Vec2{295, 398} - Vec2{73, 175}, 52), [&] { return s.taskDone[3]; }));
     expectFlight(p, s.sprayInHand, kSpray, 15, After::Parked, 1, "spray done");
     p.game.up(kAway.x, kAway.y);
+    p.wait(0.4);
+}
+
+// The spoon's last dump leaves it over the dish for a second before it flies home.
+TEST(ToolsGoHome, TheChefsSpoonWaitsASecondOverTheDish)
+{
+    Player p;
+    ASSERT_TRUE(test::enterLevel(p, 1, "Phase1_chefCleaning"));
+    using namespace test::chef;
+    auto& s = level();
+    const Vec2 dish{581 + 100, 231};
+    int flights = 0;
+    for (int i = 0; i < 3; ++i) {
+        Vec2 finger = s.faceCreams[i]->getPosition() + Vec2{100, 0};
+        p.game.down(kSpoon.x, kSpoon.y);
+        bool done = false;
+        for (Vec2 at : {finger, finger, dish, dish, dish}) {
+            p.game.move(at.x, at.y);
+            if ((done = s.taskDone[5]))
+                break;
+            p.wait(0.05);
+        }
+        if (done) {
+            const Vec2 resting = s.spoonInHand->getPosition();
+            p.wait(59 / 60.0);
+            EXPECT_EQ(s.spoonInHand->getPosition(), resting) << "still over the dish";
+            p.wait(1 / 60.0);
+            expectFlight(p, s.spoonInHand, kSpoon, 15, After::Parked, 1, "spoon done");
+            ++flights;
+        }
+        p.game.up(dish.x, dish.y);
+        p.wait(1.0);
+    }
+    EXPECT_EQ(flights, 1) << "the last dump finishes the task";
 }
 
 // The chosen cap's copy flies from its thumbnail onto the head in 0.5 s, growing from nothing
@@ -282,4 +318,77 @@ TEST(ToolsGoHome, TheCakesToolsGoBackToTheirRestsAndBreathe)
     EXPECT_EQ(cake->creamStage, 2);
     EXPECT_EQ(painting.creamTool->getPosition(), (Vec2{290, -780})) << "its task done, it parks below";
     EXPECT_EQ(painting.creamTool->getNumberOfRunningActions(), 0);
+}
+
+namespace {
+
+// A choice's picture flies from its button onto the broken thing in 0.5 s while it grows from
+// nothing to its full size; `back` is where it jumps at the end (unseen), if it does. The
+// tapped choice meanwhile grows to 1.1 and back, 0.2 s each.
+void expectChoiceFlight(Player& p, const Node* picture, const Node* tapped, Vec2 to, std::optional<Vec2> back,
+                        const std::string& what)
+{
+    const Vec2 from = picture->getPosition();
+    const std::pair<int, float> reads[] = {{6, 1.05f}, {12, 1.1f}, {15, 0}, {18, 1.05f}, {29, 1}};
+    int at = 0;
+    for (auto [k, bounce] : reads) {
+        p.wait((k - at) / 60.0);
+        at = k;
+        Vec2 off = picture->getPosition() - (from + (to - from) * (k / 30.0f));
+        EXPECT_NEAR(off.x, 0, 0.01f) << what << ", frame " << k;
+        EXPECT_NEAR(off.y, 0, 0.01f) << what << ", frame " << k;
+        EXPECT_NEAR(picture->getScaleX(), k / 30.0f, 1e-4) << what << ", frame " << k;
+        if (bounce > 0)
+            EXPECT_NEAR(tapped->getScaleX(), bounce, 1e-4) << what << "'s button, frame " << k;
+    }
+    p.wait(2 / 60.0);
+    EXPECT_EQ(picture->getPosition(), back.value_or(to)) << what << " at the end";
+    EXPECT_EQ(picture->getScaleX(), back ? 0 : 1) << what << " at the end";
+}
+
+} // namespace
+
+// The panel slides in 0.5 s after the pick, in 0.3 s; a stove flies onto the old one and
+// stays, an oven model and a pattern fly onto the oven and jump back to their buttons.
+TEST(ToolsGoHome, AChoiceFliesOntoTheBrokenThing)
+{
+    {
+        Player p;
+        ASSERT_TRUE(test::enterLevel(p, 3, "phase3"));
+        using namespace test::kitchen;
+        auto& k = level();
+        p.tap(kStove.x, kStove.y);
+        p.wait(39 / 60.0); // halfway through the slide
+        EXPECT_NEAR(k.panel.rightPanel->getPositionX(), (870 + 695) / 2.0f, 0.01f);
+        EXPECT_EQ(k.panel.rightPanel->getPositionY(), 506);
+        p.wait(1.0 - 39 / 60.0);
+        EXPECT_EQ(k.panel.rightPanel->getPosition(), (Vec2{695, 506}));
+        p.tap(723, 743); // the first stove
+        ASSERT_TRUE(k.taskDone[5]);
+        expectChoiceFlight(p, k.stovePictures[1], k.stoveThumbs[1], {428, 575}, std::nullopt, "stove");
+    }
+    Player p;
+    ASSERT_TRUE(test::enterLevel(p, 6, "phase7"));
+    using namespace test::oven;
+    auto& o = level();
+    struct Case {
+        const char* what;
+        Vec2 icon;
+        int n;
+        std::array<engine::Menu*, 6>& menus;
+        std::array<engine::MenuItemImage*, 6>& buttons;
+        std::array<engine::Sprite*, 6>& pictures;
+    };
+    const Case cases[] = {
+        {"oven model", kModel, 3, o.ovenModelMenus, o.ovenModelButtons, o.ovenModelPictures},
+        {"pattern", kPattern, 2, o.patternMenus, o.patternButtons, o.patternPictures},
+    };
+    for (const Case& c : cases) {
+        p.tap(c.icon.x, c.icon.y);
+        p.wait(1.0);
+        Vec2 button = c.menus[c.n]->getPosition();
+        p.tap(kChoice[c.n].x, kChoice[c.n].y);
+        expectChoiceFlight(p, c.pictures[c.n], c.buttons[c.n], {434, 396}, button, c.what);
+        p.wait(1.0); // the choice lock
+    }
 }
