@@ -1,5 +1,6 @@
-// Where each cleaning tool's hint markers stand while the tool is held, how they pulse, and
-// the hands that show a pop-up's move: the numbers no sound or log line gives away.
+// Where each cleaning tool's hint markers stand while the tool is held, how they pulse, how
+// its hint banner opens and closes, and the hands that show where to act: the numbers no
+// sound or log line gives away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@ namespace {
 struct MarkerCase {
     const char* tool;
     Vec2 icon;                    // where the finger goes down to pick the tool
+    const Sprite* banner;         // the tool's hint banner
     std::vector<Sprite*> markers; // in target order
     std::vector<Vec2> at;         // where each stands while the tool is held
 };
@@ -52,11 +54,23 @@ void expectMarkers(Player& p, const std::vector<MarkerCase>& cases)
         p.collect();
         for (size_t i = 0; i < c.markers.size(); ++i)
             EXPECT_EQ(c.markers[i]->getPosition(), c.at[i]) << c.tool << " marker " << i + 1;
+        // The banner opens from a flat line in 0.05 s.
+        EXPECT_EQ(c.banner->getScaleX(), 0) << c.tool << "'s banner";
+        p.wait(1 / 60.0);
+        EXPECT_NEAR(c.banner->getScaleX(), 1 / 3.0f, 1e-3) << c.tool << "'s banner";
+        p.wait(2 / 60.0);
+        EXPECT_NEAR(c.banner->getScaleX(), 1, 1e-4) << c.tool << "'s banner";
+        EXPECT_TRUE(c.banner->isVisible()) << c.tool << "'s banner";
         expectPulsing(p, c.markers.front(), c.tool);
         p.game.up(c.icon.x, c.icon.y);
         p.collect();
         for (size_t i = 0; i < c.markers.size(); ++i)
             EXPECT_EQ(c.markers[i]->getPosition(), plum::parkedPosition) << c.tool << " marker " << i + 1 << " after";
+        // ... and shrinks away in 0.2 s.
+        p.wait(6 / 60.0);
+        EXPECT_NEAR(c.banner->getScaleX(), 0.5f, 1e-3) << c.tool << "'s banner shrinking";
+        p.wait(6 / 60.0);
+        EXPECT_NEAR(c.banner->getScaleX(), 0, 1e-4) << c.tool << "'s banner gone";
         p.wait(1.0); // every icon's cooldown is over
     }
 }
@@ -81,15 +95,18 @@ TEST(ToolMarkers, TheChefsToolsMarkTheirTargets)
     ASSERT_TRUE(test::enterLevel(p, 1, "Phase1_chefCleaning"));
     using namespace test::chef;
     auto& s = level();
-    expectMarkers(p, {
-                         {"napkin", kNapkin, {s.napkinMarkers[0], s.napkinMarkers[1]}, {{324, 568}, {450, 568}}},
-                         {"needle", kNeedle, {s.buttonMarkers[0], s.buttonMarkers[1]}, {{373, 439}, {412, 365}}},
-                         {"spray", kSpray, {s.sprayMarkers[0], s.sprayMarkers[1]}, {{333, 446}, {295, 398}}},
-                         {"spoon",
-                          kSpoon,
-                          {s.spoonMarkers[0], s.spoonMarkers[1], s.spoonMarkers[2]},
-                          {{464, 431}, {354, 376}, {431, 462}}},
-                     });
+    expectMarkers(
+        p,
+        {
+            {"napkin", kNapkin, s.hintBanners[1], {s.napkinMarkers[0], s.napkinMarkers[1]}, {{324, 568}, {450, 568}}},
+            {"needle", kNeedle, s.hintBanners[2], {s.buttonMarkers[0], s.buttonMarkers[1]}, {{373, 439}, {412, 365}}},
+            {"spray", kSpray, s.hintBanners[3], {s.sprayMarkers[0], s.sprayMarkers[1]}, {{333, 446}, {295, 398}}},
+            {"spoon",
+             kSpoon,
+             s.hintBanners[5],
+             {s.spoonMarkers[0], s.spoonMarkers[1], s.spoonMarkers[2]},
+             {{464, 431}, {354, 376}, {431, 462}}},
+        });
     test::drag(p, kSpray, test::rub(Vec2{333, 446} - Vec2{73, 175}, 52));
     p.wait(0.3);
     expectRetired(p, kSpray, s.sprayMarkers[0], {333, 446}, "the cleared spray spot's marker");
@@ -104,17 +121,20 @@ TEST(ToolMarkers, TheKitchensToolsMarkTheirTargets)
     expectMarkers(p, {
                          {"napkin",
                           kNapkin,
+                          k.hintBanners[1],
                           {k.napkinMarkers[0], k.napkinMarkers[1], k.napkinMarkers[2], k.napkinMarkers[3]},
                           {{256, 371}, {567, 408}, {326, 446}, {726, 489}}},
                          {"spray",
                           kSpray,
+                          k.hintBanners[2],
                           {k.sprayMarkers[0], k.sprayMarkers[1], k.sprayMarkers[2]},
                           {{207, 570}, {619, 488}, {337, 369}}},
                          {"floor cleaner",
                           kMop,
+                          k.hintBanners[3],
                           {k.floorMarkers[0], k.floorMarkers[1], k.floorMarkers[2], k.floorMarkers[3]},
                           {{609, 264}, {241, 263}, {280, 141}, {585, 160}}},
-                         {"wire", kWire, {k.wireMarker}, {{703, 577}}},
+                         {"wire", kWire, k.hintBanners[5], {k.wireMarker}, {{703, 577}}},
                      });
     test::drag(p, kSpray, test::rub(Vec2{207, 570} - Vec2{60, 170}, 52));
     p.wait(0.9);
@@ -130,10 +150,11 @@ TEST(ToolMarkers, TheOvensToolsMarkTheirTargets)
     expectMarkers(p, {
                          {"spray",
                           kSpray,
+                          o.hintBanners[1],
                           {o.hintMarkers[1], o.hintMarkers[2], o.hintMarkers[3], o.hintMarkers[4]},
                           {{451, 634}, {250, 518}, {639, 426}, {261, 215}}},
-                         {"wire", kWire, {o.hintMarkers[5]}, {{441, 535}}},
-                         {"extinguisher", kExtinguisher, {o.hintMarkers[6]}, {{432, 283}}},
+                         {"wire", kWire, o.hintBanners[2], {o.hintMarkers[5]}, {{441, 535}}},
+                         {"extinguisher", kExtinguisher, o.hintBanners[3], {o.hintMarkers[6]}, {{432, 283}}},
                      });
     test::drag(p, kSpray, test::rub(Vec2{451, 634} + Vec2{80, -148}, 52));
     p.wait(0.9);

@@ -258,7 +258,8 @@ TEST(ToolsGoHome, TheKitchensFinishedSprayFliesHomeAtOnce)
     p.game.up(kAway.x, kAway.y);
 }
 
-// Oven: as the kitchen; the extinguisher also flies home when the fire goes out under it.
+// Oven: as the kitchen; the spray also flies home when the last spot is clean under it, the
+// extinguisher when the fire goes out.
 TEST(ToolsGoHome, TheOvensToolsFlyToTheirIconsAndHide)
 {
     Player p;
@@ -272,6 +273,16 @@ TEST(ToolsGoHome, TheOvensToolsFlyToTheirIconsAndHide)
                        {"extinguisher", kExtinguisher, o.extinguisherInHand, o.icons[5], kExtinguisher, 1},
                    },
                    12, After::Hidden);
+    for (int spot = 0; spot < 3; ++spot) {
+        test::drag(p, kSpray, test::rub(o.dirtSpots[spot]->getPosition() + Vec2{80, -148}, 52));
+        p.wait(0.9);
+    }
+    p.game.down(kSpray.x, kSpray.y);
+    ASSERT_TRUE(moveUntil(p, test::rub(Vec2{261, 215} + Vec2{80, -148}, 52), [&] { return o.taskDone[1]; }));
+    expectFlight(p, o.sprayInHand, kSpray, 12, After::Hidden, 1, "the oven clean");
+    expectWiggle(p, o.icons[1], 13, "the oven clean");
+    p.game.up(kAway.x, kAway.y);
+    p.wait(0.9);
     p.game.down(kExtinguisher.x, kExtinguisher.y);
     ASSERT_TRUE(moveUntil(p, test::rub(kOnFire, 200), [&] { return o.taskDone[5]; }));
     expectFlight(p, o.extinguisherInHand, kExtinguisher, 12, After::Hidden, 1, "the fire out");
