@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CleaningPlay.h"
+#include "cleaning/CleaningScene.h"
 #include "phase/PhaseScene.h"
 #include "phase/SettingPanel.h"
 #include "screens/LevelScreen.h"
@@ -114,5 +115,41 @@ TEST(ButtonFeedback, TheHomeItemGrowsAFifthAndComesBack)
         ASSERT_NE(panel, nullptr);
         tapNode(p, panel->homeItem);
         expectPulse(p, panel->homeItem, 1.2f, 0.2, "home of level " + std::to_string(level));
+    }
+}
+
+// The title's Share button grows by a tenth in 0.5 s and shrinks back in 0.5 s.
+TEST(ButtonFeedback, TheTitlesShareButtonGrowsATenthOverHalfASecond)
+{
+    Player p;
+    p.wait(3.5);
+    auto& title = test::layerOf<plum::MainScreen>();
+    const float base = title.shareButton->getScaleX();
+    tapNode(p, title.shareButton);
+    p.wait(30 / 60.0);
+    EXPECT_NEAR(title.shareButton->getScaleX(), base + 0.1f, 1e-4) << "at its largest";
+    EXPECT_NEAR(title.shareButton->getScaleY(), title.shareButton->getScaleX(), 1e-4);
+    p.wait(15 / 60.0);
+    EXPECT_NEAR(title.shareButton->getScaleX(), base + 0.05f, 1e-4) << "halfway back";
+    p.wait(15 / 60.0);
+    EXPECT_NEAR(title.shareButton->getScaleX(), base, 1e-4) << "back";
+}
+
+// The icons of the panel tools (the kitchen's stove, the oven's pattern and model) grow to
+// 1.1 and come back, 0.1 s each, when picked.
+TEST(ButtonFeedback, PanelToolIconsGrowATenthWhenPicked)
+{
+    struct Case {
+        int level;
+        const char* scene;
+        int task;
+    };
+    const Case cases[] = {{3, "phase3", 5}, {6, "phase7", 3}, {6, "phase7", 4}};
+    for (const Case& c : cases) {
+        Player p;
+        ASSERT_TRUE(test::enterLevel(p, c.level, c.scene));
+        auto& scene = test::layerOf<plum::CleaningScene>();
+        tapNode(p, scene.icons[c.task]);
+        expectPulse(p, scene.icons[c.task], 1.1f, 0.1, std::string(c.scene) + " task " + std::to_string(c.task));
     }
 }
