@@ -377,3 +377,39 @@ TEST(ToolMarkers, TheCakesHintHandShowsWhereTheToolWaits)
         EXPECT_NEAR(hand->getOpacity(), opacity, 2) << "frame " << frame << " of the round";
     }
 }
+
+// The cap list opens on its first page (thumbnails 1 to 5, 120 apart from y 720 down), pages
+// by 615 in 0.3 s, and a tapped thumbnail swells from 0.6 to 1 and back, 0.2 s each way;
+// the sparkle bursts over the list 0.4 s after the tap.
+TEST(ToolMarkers, TheCapListShowsItsThumbnailsPageByPage)
+{
+    Player p;
+    ASSERT_TRUE(test::enterLevel(p, 1, "Phase1_chefCleaning"));
+    using namespace test::chef;
+    auto& caps = level().caps;
+    auto onScreen = [](const engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); };
+    p.tap(kCap.x, kCap.y);
+    p.wait(0.1);
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(onScreen(caps.capThumbs[n]), (Vec2{710, 720.0f - 120 * (n - 1)})) << "page one, thumbnail " << n;
+    Vec2 next = onScreen(caps.capNextArrow);
+    p.tap(next.x, next.y);
+    p.wait(9 / 60.0);
+    EXPECT_NEAR(caps.capList->getContentOffset().y, -370 + 615 * 0.5f, 0.01f) << "halfway to page two";
+    p.wait(9 / 60.0);
+    for (int n = 6; n <= 8; ++n)
+        EXPECT_EQ(onScreen(caps.capThumbs[n]), (Vec2{710, 735.0f - 120 * (n - 6)})) << "page two, thumbnail " << n;
+
+    engine::MenuItemImage* thumb = caps.capThumbs[7];
+    p.tap(710, 615);
+    ASSERT_EQ(caps.chosenCap, 7);
+    const std::pair<int, float> swell[] = {{6, 0.8f}, {12, 1}, {18, 0.8f}, {24, 0.6f}};
+    int at = 0;
+    for (auto [frame, scale] : swell) {
+        p.wait((frame - at) / 60.0);
+        at = frame;
+        EXPECT_NEAR(thumb->getScaleX(), scale, 1e-4) << "thumbnail 7, frame " << frame;
+    }
+    p.wait((24 - at + 1) / 60.0);
+    EXPECT_EQ(caps.capSparkle->getPosition(), (Vec2{397, 846}));
+}
