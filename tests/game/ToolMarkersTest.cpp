@@ -196,17 +196,19 @@ TEST(ToolMarkers, TheSewingHandTracesEachStrokeInSevenTenths)
 }
 
 // Over the open wire pop-up a hand swings between (440, 480) and (360, 480), half a second
-// each way, and shows half a second after the opening, on its right-hand end.
+// each way, and shows half a second after the opening, on its right-hand end. A finger on
+// the level's own end (kitchen 2, oven 4) sends it away; another end does not.
 TEST(ToolMarkers, TheWireHandSwingsOverThePopUp)
 {
     struct Case {
         int level;
         const char* scene;
         Vec2 icon, target;
+        int other, parking; // an end that leaves the hand alone, and the one that parks it
     };
     const Case cases[] = {
-        {3, "phase3", test::kitchen::kWire, test::kitchen::kWireTargetFinger},
-        {6, "phase7", test::oven::kWire, test::oven::kWireTargetFinger},
+        {3, "phase3", test::kitchen::kWire, test::kitchen::kWireTargetFinger, 4, 2},
+        {6, "phase7", test::oven::kWire, test::oven::kWireTargetFinger, 2, 4},
     };
     for (const Case& c : cases) {
         Player p;
@@ -227,6 +229,15 @@ TEST(ToolMarkers, TheWireHandSwingsOverThePopUp)
             p.wait(15 / 60.0);
         }
         p.game.up(c.target.x, c.target.y);
+        p.wait(0.5);
+        const Vec2* ends = c.level == 3 ? test::kitchen::kEnd : test::oven::kEnd;
+        p.tap(ends[c.other].x, ends[c.other].y);
+        p.wait(0.25);
+        EXPECT_NE(hand->getPosition(), plum::parkedPosition) << c.scene << ", end " << c.other;
+        EXPECT_GT(hand->getNumberOfRunningActions(), 0) << c.scene << " still swings";
+        p.tap(ends[c.parking].x, ends[c.parking].y);
+        EXPECT_EQ(hand->getPosition(), plum::parkedPosition) << c.scene << ", end " << c.parking;
+        EXPECT_EQ(hand->getNumberOfRunningActions(), 0) << c.scene;
     }
 }
 
