@@ -37,8 +37,9 @@ void expectFlight(Player& p, const Node* tool, Vec2 to, int frames, After after,
         Vec2 off = tool->getPosition() - (from + (to - from) * (static_cast<float>(k) / frames));
         EXPECT_NEAR(off.x, 0, 0.01f) << what << ", frame " << k;
         EXPECT_NEAR(off.y, 0, 0.01f) << what << ", frame " << k;
-        if (scale > 0)
+        if (scale > 0) {
             EXPECT_NEAR(tool->getScaleX(), scale, 1e-4) << what << ", frame " << k;
+        }
         EXPECT_TRUE(tool->isVisible()) << what << ", frame " << k;
     }
     p.wait(2 / 60.0);
@@ -349,8 +350,9 @@ void expectChoiceFlight(Player& p, const Node* picture, const Node* tapped, Vec2
         EXPECT_NEAR(off.x, 0, 0.01f) << what << ", frame " << k;
         EXPECT_NEAR(off.y, 0, 0.01f) << what << ", frame " << k;
         EXPECT_NEAR(picture->getScaleX(), k / 30.0f, 1e-4) << what << ", frame " << k;
-        if (bounce > 0)
+        if (bounce > 0) {
             EXPECT_NEAR(tapped->getScaleX(), bounce, 1e-4) << what << "'s button, frame " << k;
+        }
     }
     p.wait(2 / 60.0);
     EXPECT_EQ(picture->getPosition(), back.value_or(to)) << what << " at the end";
