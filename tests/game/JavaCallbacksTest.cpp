@@ -40,17 +40,52 @@ const Calls kLevelSelectBuilt = {"sendScreen(plumbakery_LevelScreen)", "mainScre
 
 struct Level {
     const char* scene;
-    const char* storyLine; // spoken from 1.0 s to past 2.0 s
+    const char* storyLine;   // spoken from 1.0 s to past 2.0 s
+    const char* startLine;   // spoken from 5.0 s, in levels 1 to 7 to past 6.5 s
+    engine::Vec2 back, next; // the arrows on the screen; (0, 0) where there is none
 };
+// Levels 5 and 7 are raised by 44, so their arrows at y 930 show at 974.
 const Level kLevels[] = {
-    {"Phase1_chefCleaning", "HE HAS TO WEAR A CLEAN UNIFORM BEFORE THE COMPETITION.mp3"},
-    {"Phase2_fruitsColllection", "he needs to collect fruits and vegetables for the competition.mp3"},
-    {"phase3", "HE NEEDS TO CLEAN THE COOKING AREA FIRST.mp3"},
-    {"Phase4_fruitCuttiing", "HEY THAT ROUND WAS SUCCESSFUL TIME TO COLLECT INGREDIENTS FOR THE NEXT ROUND .mp3"},
-    {"Phase5_cakeDecoration", "TIME TO GARNUISH AND DECORATE THE CAKE TO GET MORE POINTS .mp3"},
-    {"phase7", "AW THE OVEN IS BROKEN AND NEED TO FIX IT UP BEFORE COOKING.mp3"},
-    {"Phase9_PizzaMaker", "THE PIZZA LOOKS AMAZING BUT NEED TO GARNISH AND DECORATE IT.mp3"},
-    {"phase10", "HEY HE IS THE WINNER OF THE COMPETITION SO NEED TO DRESS HIM UP .mp3"},
+    {.scene = "Phase1_chefCleaning",
+     .storyLine = "HE HAS TO WEAR A CLEAN UNIFORM BEFORE THE COMPETITION.mp3",
+     .startLine = "aw you need to clean your self.mp3",
+     .back = {0, 0},
+     .next = {704, 900}},
+    {.scene = "Phase2_fruitsColllection",
+     .storyLine = "he needs to collect fruits and vegetables for the competition.mp3",
+     .startLine = "TIME TO COLLECT VEGETABLES AND FRUITS .mp3",
+     .back = {150, 950},
+     .next = {704, 950}},
+    {.scene = "phase3",
+     .storyLine = "HE NEEDS TO CLEAN THE COOKING AREA FIRST.mp3",
+     .startLine = "TIME TO CLEAN THE DIRTY KITCHEN.mp3",
+     .back = {150, 950},
+     .next = {704, 950}},
+    {.scene = "Phase4_fruitCuttiing",
+     .storyLine = "HEY THAT ROUND WAS SUCCESSFUL TIME TO COLLECT INGREDIENTS FOR THE NEXT ROUND .mp3",
+     .startLine = "you need to saw your cutting skill.mp3",
+     .back = {150, 950},
+     .next = {704, 950}},
+    {.scene = "Phase5_cakeDecoration",
+     .storyLine = "TIME TO GARNUISH AND DECORATE THE CAKE TO GET MORE POINTS .mp3",
+     .startLine = "TIME TO DECORATE THE CAKE.mp3",
+     .back = {150, 974},
+     .next = {704, 974}},
+    {.scene = "phase7",
+     .storyLine = "AW THE OVEN IS BROKEN AND NEED TO FIX IT UP BEFORE COOKING.mp3",
+     .startLine = "ow the oven needs repairing and cleaning.mp3",
+     .back = {150, 950},
+     .next = {704, 950}},
+    {.scene = "Phase9_PizzaMaker",
+     .storyLine = "THE PIZZA LOOKS AMAZING BUT NEED TO GARNISH AND DECORATE IT.mp3",
+     .startLine = "TIME TO GARNISH THE PIZZA.mp3",
+     .back = {150, 974},
+     .next = {704, 974}},
+    {.scene = "phase10",
+     .storyLine = "HEY HE IS THE WINNER OF THE COMPETITION SO NEED TO DRESS HIM UP .mp3",
+     .startLine = "TIME TO GET READY.mp3",
+     .back = {600, 950},
+     .next = {0, 0}},
 };
 const Level& level(int n) { return kLevels[n - 1]; }
 
@@ -515,14 +550,26 @@ TEST(JavaCallbacks, ButtonsThatCallTheJavaSide)
          .shown = "LevelScreen",
          .stopsAll = true,
          .runningView = 8},
-        {.what = "level 1's next arrow",
-         .reach = inLevel(1, 7.5),
-         .act = [](Arcade& a) { a.tap(test::chef::kNext.x, test::chef::kNext.y); },
-         .watch = 0.5,
-         .calls = phaseBuilt(2),
-         .shown = "TransitionRoundFade",
-         .runningView = 2},
     };
+    // A phase's arrows while its start line plays, the story card shrunk to nothing: the
+    // neighbour is built at once. Only level 2's arrows silence what plays.
+    for (int n = 1; n <= 8; ++n) {
+        for (int way : {-1, 1}) {
+            engine::Vec2 at = way < 0 ? level(n).back : level(n).next;
+            if (at.x == 0)
+                continue;
+            rows.push_back({.what = std::string(way < 0 ? "back" : "next") + " arrow of " + level(n).scene,
+                            .reach = inLevel(n, 6.5),
+                            .act = [at](Arcade& a) { a.tap(at.x, at.y); },
+                            .watch = 0.5,
+                            .calls = phaseBuilt(n + way),
+                            .shown = "TransitionRoundFade",
+                            .heard = n == 8 ? std::vector<std::string>{} // its start line is short
+                                            : std::vector<std::string>{level(n).startLine},
+                            .stopsAll = n == 2,
+                            .runningView = n + way});
+        }
+    }
     for (int n = 1; n <= 8; ++n)
         rows.push_back({.what = std::string("the picture of ") + level(n).scene,
                         .reach = [n](Arcade& a) { pageTo(a, n), a.wait(0.5); },
