@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -261,6 +261,9 @@ void check(const Row& row)
     std::vector<std::string> boxes;
     engine::setMessageBoxPresenter(
         [&](const std::string& text, const std::string& title) { boxes.push_back(title + ": " + text); });
+    struct Unhook {
+        ~Unhook() { engine::setMessageBoxPresenter(nullptr); } // also when a check ends the row early
+    } unhook;
     row.reach(a);
     a.collect();
     auto before = storedSettings(a);
@@ -275,7 +278,6 @@ void check(const Row& row)
     row.act(a);
     a.wait(row.watch);
     std::vector<engine::TraceEvent> after(a.events.begin() + static_cast<long>(from), a.events.end());
-    engine::setMessageBoxPresenter(nullptr);
 
     EXPECT_EQ(javaCalls(after), row.calls);
     EXPECT_EQ(a.scene(), row.shown);
