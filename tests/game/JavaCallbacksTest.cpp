@@ -200,7 +200,7 @@ struct Row {
 
 // The settings file as the next launch would find it. The skeleton cache's registry is left
 // out: any scene that shows the chef for the first time in a run writes to it.
-nlohmann::json storedSettings(const Arcade& a)
+nlohmann::json storedSettings(const test::Player& a)
 {
     std::ifstream in(a.game.dataDir() + "/" + engine::Settings::kFileName);
     auto all = nlohmann::json::parse(in, nullptr, false);
@@ -607,8 +607,12 @@ TEST(JavaCallbacks, TheNextLaunchReadsWhatTheCallbacksStored)
     {
         test::Player p({.dataDir = data});
         EXPECT_FLOAT_EQ(engine::Director::instance().runningScene()->getScaleY(), 1.0f);
-        EXPECT_FLOAT_EQ(engine::Settings::instance().getFloat("Scale_Ratio"), 1.0f);
         EXPECT_TRUE(engine::Settings::instance().getBool("isAdColonyAdAvailable"));
+        auto stored = storedSettings(p); // the launch's banner settings, flushed
+        for (auto [key, value] : {std::pair<const char*, nlohmann::json>{"Scale_Ratio", 1.0},
+                                  {"AdScaleRatio", 1.0},
+                                  {"Ad_Gravity_Bottom", true}})
+            EXPECT_TRUE(stored.contains(key) && same(stored[key], value)) << key << ": " << stored.dump();
         p.game.foreground();
         p.collect();
         EXPECT_EQ(p.count("java", "brivoResumeCallback"), 1);
