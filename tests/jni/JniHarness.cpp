@@ -87,6 +87,17 @@ extern "C" JNIEXPORT void JNICALL Java_plumtest_JniHarness_tap(JNIEnv*, jclass, 
     engine::Director::instance().events().touchEnded(1, {x, y});
 }
 
+// The application leaving the screen and coming back, as the engine reports it.
+extern "C" JNIEXPORT void JNICALL Java_plumtest_JniHarness_background(JNIEnv*, jclass)
+{
+    engine::Application::getInstance()->applicationDidEnterBackground();
+}
+
+extern "C" JNIEXPORT void JNICALL Java_plumtest_JniHarness_foreground(JNIEnv*, jclass)
+{
+    engine::Application::getInstance()->applicationWillEnterForeground();
+}
+
 // Log lines as they stand, message boxes as "message: " and their text.
 extern "C" JNIEXPORT jobjectArray JNICALL Java_plumtest_JniHarness_takeLog(JNIEnv* env, jclass)
 {

@@ -6,6 +6,8 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 
 /**
  * Loads the bridge library into this JVM and checks both directions: the calls the game
@@ -176,6 +178,50 @@ public final class BridgeTest {
         AndroidJNI.ScaleMyView("89");
         expect(Calls.take().contains("AndroidJNI.taskbarRemoveCallback"), false, "the banner callback with a scene");
         expectLogHas("89 View Scale", "the banner callback with a scene");
+        JniHarness.step(40);
+        expectStored(writable, "Scale_Ratio", "0.9", "the banner callback");
+        callbacksWithTheGame(writable);
+    }
+
+    // The callbacks while the game runs: what each shows and stores, as the settings file holds
+    // it, and the resume call that a second foreground makes.
+    private static void callbacksWithTheGame(String writable) {
+        AndroidJNI.isAdColonyAdAvailable();
+        expectLogHas("message: AdColony ad Available", "isAdColonyAdAvailable with the game");
+        expectStored(writable, "isAdColonyAdAvailable", "true", "isAdColonyAdAvailable");
+        AndroidJNI.AdColonyVideoShown();
+        expectLogHas("message: AdColony Video Compelte", "AdColonyVideoShown with the game");
+        expectStored(writable, "isAdColonyAdAvailable", "false", "AdColonyVideoShown");
+        AndroidJNI.saveShareCallback();
+        expectLogHas("Sharing Done", "saveShareCallback with the game");
+        expect(Calls.take(), List.of(), "the ad and share callbacks call no Java");
+
+        JniHarness.background();
+        expectStored(writable, "isResumeOnLangChange", "false", "background");
+        JniHarness.foreground();
+        expectStored(writable, "isResumeOnLangChange", "true", "the first foreground");
+        expect(Calls.take(), List.of(), "the first foreground calls no Java");
+        JniHarness.foreground();
+        expectStored(writable, "isResumeOnLangChange", "false", "the second foreground");
+        expect(Calls.take(), List.of("AndroidJNI.brivoResumeCallback"), "the second foreground calls back");
+    }
+
+    // The settings file holds `key` with `value` (numbers within a millionth).
+    private static void expectStored(String writable, String key, String value, String what) {
+        String file;
+        try {
+            file = Files.readString(Path.of(writable, "settings.json"));
+        } catch (java.io.IOException e) {
+            check(false, what + ": the settings file cannot be read: " + e);
+            return;
+        }
+        Matcher found = Pattern.compile("\"" + Pattern.quote(key) + "\"\\s*:\\s*([^,\\s}]+)").matcher(file);
+        String got = found.find() ? found.group(1) : "(absent)";
+        String label = what + ": " + key + " in the settings file";
+        if (value.matches("[0-9.]+") && got.matches("-?[0-9.eE+-]+"))
+            check(Math.abs(Double.parseDouble(got) - Double.parseDouble(value)) < 1e-6, label + ": got " + got);
+        else
+            expect(got, value, label);
     }
 
     // An application without getAd: the banner calls nothing, and everything else works.

@@ -13,6 +13,11 @@ public final class JniHarness {
     /** A touch that begins and ends at one point, in design units. */
     public static native void tap(float x, float y);
 
+    /** The application goes to the background, then comes back to the foreground. */
+    public static native void background();
+
+    public static native void foreground();
+
     /** The game's log lines and message boxes since the last take. */
     public static native String[] takeLog();
 
