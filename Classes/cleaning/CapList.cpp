@@ -11,7 +11,8 @@ namespace plum {
 using namespace engine;
 
 namespace {
-// Thumbnails are tested against this band of the layer, a little wider than the view.
+// Thumbnails are tested against this band of the layer, a little wider than the view. One
+// outside it still takes its tap (menus ignore the view's clipping) and refuses it.
 constexpr float kBandLow = 173, kBandHigh = 780;
 const std::string kCap = "phase10_cap_";
 } // namespace
@@ -38,7 +39,7 @@ void CapList::CapScroll(Layer* scene)
         capThumbs[n] = item.get();
     }
     capList->schedule(
-        TimerKey("claimBand"), [this](float) { claimBand(); }, 0);
+        TimerKey("clearButtons"), [this](float) { clearButtons(); }, 0);
 }
 
 void CapList::buildPanelAndCaps(Layer* scene, SkeletonNode* chef)
@@ -79,11 +80,13 @@ void CapList::buildPanelAndCaps(Layer* scene, SkeletonNode* chef)
     flyingCap = fly.get();
 }
 
-void CapList::claimBand()
+// On page one the hidden sixth and seventh thumbnails lie over the lower arrow and the
+// board's thumb; those keep their taps.
+void CapList::clearButtons()
 {
     for (int n = 1; n <= 8; ++n) {
         float y = centreInLayer(capThumbs[n]).y;
-        capThumbs[n]->setEnabled(y > kBandLow && y < kBandHigh);
+        keptClear.apply(*capThumbs[n], y <= kBandLow || y >= kBandHigh);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/ScrollView.h"
+#include "phase/ClearButtons.h"
 #include "phase/GxSkeletonSprite.h"
 
 namespace plum {
@@ -34,6 +35,8 @@ public:
     std::function<void(int n, engine::Vec2 at)> onPutOn;
     // The flight has landed.
     std::function<void()> onLanded;
+    // Buttons that thumbnails outside the band leave their taps (the board's thumb, the arrows).
+    ClearButtons keptClear;
 
     engine::ScrollView* capList = nullptr;
     std::array<engine::MenuItemImage*, 9> capThumbs{};
@@ -49,8 +52,7 @@ public:
     int chosenCap = 1;
 
 private:
-    // Only thumbnails whose centre lies in the band take taps; the rest let them through.
-    void claimBand();
+    void clearButtons();
     engine::Vec2 centreInLayer(engine::Node* item) const;
     void putOn(int n, engine::MenuItemImage* thumb, engine::Vec2 at);
     void Tool();

@@ -58,13 +58,13 @@ Vec2 WardrobeList::centreInParent(const MenuItem& item) const
 
 bool WardrobeList::inBand(float y) { return y > kBandBottom * designScaleY() && y < kBandTop * designScaleY(); }
 
-// The trap: a menu still takes taps on a thumbnail scrolled out of the window, and on the
-// second page the hidden fourth one lies right over the Done button.
+// The trap: on a second page the hidden fourth thumbnail lies over Done (wholly in the coat
+// and bow lists), and a menu takes its items' taps before the scene sees them.
 void WardrobeList::update(float)
 {
     for (auto* item : thumbnails_)
         if (item)
-            item->setEnabled(inBand(centreInParent(*item).y));
+            keptClear.apply(*item, !inBand(centreInParent(*item).y));
 }
 
 } // namespace plum
