@@ -186,12 +186,14 @@ void CapList::putOn(int n, MenuItemImage*, Vec2 p)
     wornCap = n;
 }
 
-// The landing always takes the flying copy and every other cap away, so a tool picked
-// during the flight cannot leave two caps on his head.
+// The landing tidies up only while the list is open: a tool picked during the flight leaves
+// the flying copy over his head and the cap worn before in place.
 void CapList::Tool()
 {
     if (onLanded)
         onLanded();
+    if (!capList->isVisible())
+        return;
     flyingCap->setScale(0);
     for (int n = 1; n <= 8; ++n)
         if (n != chosenCap)
