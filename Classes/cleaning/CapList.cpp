@@ -37,9 +37,11 @@ void CapList::CapScroll(Layer* scene)
         menu->setPosition(70, y);
         capList->getContainer()->addChild(menu);
         capThumbs[n] = item.get();
+        keptClear.guard(*item, [this, thumb = item.get()] {
+            float y = centreInLayer(thumb).y;
+            return y <= kBandLow || y >= kBandHigh;
+        });
     }
-    capList->schedule(
-        TimerKey("clearButtons"), [this](float) { clearButtons(); }, 0);
 }
 
 void CapList::buildPanelAndCaps(Layer* scene, SkeletonNode* chef)
@@ -78,16 +80,6 @@ void CapList::buildPanelAndCaps(Layer* scene, SkeletonNode* chef)
     fly->setTag(0);
     chef->addChild(fly, 5);
     flyingCap = fly.get();
-}
-
-// On page one the hidden sixth and seventh thumbnails lie over the lower arrow and the
-// board's thumb; those keep their taps.
-void CapList::clearButtons()
-{
-    for (int n = 1; n <= 8; ++n) {
-        float y = centreInLayer(capThumbs[n]).y;
-        keptClear.apply(*capThumbs[n], y <= kBandLow || y >= kBandHigh);
-    }
 }
 
 Vec2 CapList::centreInLayer(Node* item) const

@@ -35,7 +35,9 @@ public:
     std::function<void(int n, engine::Vec2 at)> onPutOn;
     // The flight has landed.
     std::function<void()> onLanded;
-    // Buttons that thumbnails outside the band leave their taps (the board's thumb, the arrows).
+    // Buttons that thumbnails outside the band leave their taps: on page one the sixth and
+    // seventh lie over the lower arrow and the board's thumb, on page two the fourth and
+    // fifth over the next arrow and the upper one.
     ClearButtons keptClear;
 
     engine::ScrollView* capList = nullptr;
@@ -52,7 +54,6 @@ public:
     int chosenCap = 1;
 
 private:
-    void clearButtons();
     engine::Vec2 centreInLayer(engine::Node* item) const;
     void putOn(int n, engine::MenuItemImage* thumb, engine::Vec2 at);
     void Tool();

@@ -150,6 +150,7 @@ void Phase1_chefCleaning::buildChef()
     caps.keptClear.add(board.noticeThumb);
     caps.keptClear.add(caps.capNextArrow);
     caps.keptClear.add(caps.capPrevArrow);
+    caps.keptClear.add(nextArrow);
 }
 
 void Phase1_chefCleaning::buildSewing()

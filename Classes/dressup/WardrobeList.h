@@ -28,10 +28,8 @@ public:
     engine::Vec2 centreInParent(const engine::MenuItem& thumbnail) const;
     // Whether a height of the parent's space lies inside the accepted band.
     static bool inBand(float y);
-    // The thumbnails outside the band let the buttons kept clear have their taps.
-    void update(float dt) override;
-
     const WardrobeCategory* category = nullptr;
+    // Buttons that thumbnails outside the band leave their taps (Done).
     ClearButtons keptClear;
 
 private:

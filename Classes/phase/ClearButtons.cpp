@@ -4,25 +4,23 @@ namespace plum {
 
 using namespace engine;
 
-namespace {
-// A node's own box on the screen; nothing here is rotated.
-Rect screenBox(const Node& node)
+void ClearButtons::guard(MenuItem& item, std::function<bool()> outside)
 {
-    Size size = node.getContentSize();
-    Vec2 low = node.convertToWorldSpace({0, 0});
-    Vec2 high = node.convertToWorldSpace({size.width, size.height});
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    item.setClaim([this, outside = std::move(outside)](Vec2 world) { return !outside() || !onAButton(world); });
 }
-} // namespace
 
-void ClearButtons::apply(MenuItem& item, bool outside) const { item.setEnabled(!outside || !overAButton(item)); }
-
-bool ClearButtons::overAButton(const Node& item) const
+// A button's box on the screen, from its own content; nothing here is rotated.
+bool ClearButtons::onAButton(Vec2 world) const
 {
-    Rect box = screenBox(item);
-    for (const Node* button : buttons_)
-        if (button->isVisibleOnScreen() && screenBox(*button).intersects(box))
+    for (const Node* button : buttons_) {
+        if (!button->isVisibleOnScreen())
+            continue;
+        Size size = button->getContentSize();
+        Vec2 low = button->convertToWorldSpace({0, 0});
+        Vec2 high = button->convertToWorldSpace({size.width, size.height});
+        if (Rect{low.x, low.y, high.x - low.x, high.y - low.y}.contains(world))
             return true;
+    }
     return false;
 }
 

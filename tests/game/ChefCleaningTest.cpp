@@ -148,13 +148,25 @@ TEST_F(ChefCleaning, TheCloseAreaLeavesTheButtonUnsewnAndBlocksToolsForASecond)
     EXPECT_EQ(s.brokenButtons[0]->getTag(), 0);
 }
 
-// Thumbnails scrolled out of the list let taps through to the board's thumb.
-TEST_F(ChefCleaning, ACapThumbnailOutOfTheBandLetsTapsThrough)
+// A thumbnail scrolled out of the list takes its tap and refuses it, only logging its number,
+// except where it lies over a button: the board's thumb under thumbnail 6 keeps its taps.
+TEST_F(ChefCleaning, ACapThumbnailOutOfTheBandRefusesItsTapsButLeavesTheButtonsUnderIt)
 {
     auto& s = chef();
     p.tap(kCap.x, kCap.y);
     p.wait(0.1);
-    ASSERT_TRUE(s.caps.isOpen());
+    p.tap(703, 176); // the lower arrow
+    p.wait(0.4);
+    ASSERT_EQ(s.caps.capNextArrow->getOpacity(), 100) << "on page two";
+    p.events.clear();
+    p.tap(755, 1000); // thumbnail 4 (centre y 975), clear of the next arrow
+    EXPECT_EQ(p.count("log", "4"), 1);
+    EXPECT_EQ(p.countStarting("log", "Vec2("), 0) << "the scene heard it";
+    EXPECT_EQ(heard("tap button.mp3"), 0);
+    EXPECT_EQ(s.caps.wornCap, 0);
+    p.tap(703, 801); // the upper arrow
+    p.wait(0.4);
+    ASSERT_EQ(s.caps.capNextArrow->getOpacity(), 255) << "on page one";
     p.tap(700, 80); // thumbnail 6 (centre y 120) lies over the board's thumb here
     EXPECT_TRUE(s.board.isOpen());
     EXPECT_EQ(s.caps.wornCap, 0);
