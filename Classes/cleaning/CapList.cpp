@@ -11,7 +11,8 @@ namespace plum {
 using namespace engine;
 
 namespace {
-// Thumbnails are tested against this band of the layer, a little wider than the view.
+// Thumbnails are tested against this band of the layer, a little wider than the view. One
+// outside it still takes its tap (menus ignore the view's clipping) and refuses it.
 constexpr float kBandLow = 173, kBandHigh = 780;
 const std::string kCap = "phase10_cap_";
 } // namespace
@@ -36,9 +37,11 @@ void CapList::CapScroll(Layer* scene)
         menu->setPosition(70, y);
         capList->getContainer()->addChild(menu);
         capThumbs[n] = item.get();
+        keptClear.guard(*item, [this, thumb = item.get()] {
+            float y = centreInLayer(thumb).y;
+            return y <= kBandLow || y >= kBandHigh;
+        });
     }
-    capList->schedule(
-        TimerKey("claimBand"), [this](float) { claimBand(); }, 0);
 }
 
 void CapList::buildPanelAndCaps(Layer* scene, SkeletonNode* chef)
@@ -77,14 +80,6 @@ void CapList::buildPanelAndCaps(Layer* scene, SkeletonNode* chef)
     fly->setTag(0);
     chef->addChild(fly, 5);
     flyingCap = fly.get();
-}
-
-void CapList::claimBand()
-{
-    for (int n = 1; n <= 8; ++n) {
-        float y = centreInLayer(capThumbs[n]).y;
-        capThumbs[n]->setEnabled(y > kBandLow && y < kBandHigh);
-    }
 }
 
 Vec2 CapList::centreInLayer(Node* item) const
@@ -183,12 +178,14 @@ void CapList::putOn(int n, MenuItemImage*, Vec2 p)
     wornCap = n;
 }
 
-// The landing always takes the flying copy and every other cap away, so a tool picked
-// during the flight cannot leave two caps on his head.
+// The landing tidies up only while the list is open: a tool picked during the flight leaves
+// the flying copy over his head and the cap worn before in place.
 void CapList::Tool()
 {
     if (onLanded)
         onLanded();
+    if (!capList->isVisible())
+        return;
     flyingCap->setScale(0);
     for (int n = 1; n <= 8; ++n)
         if (n != chosenCap)

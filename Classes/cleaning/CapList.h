@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widgets/ScrollView.h"
+#include "phase/ClearButtons.h"
 #include "phase/GxSkeletonSprite.h"
 
 namespace plum {
@@ -34,6 +35,10 @@ public:
     std::function<void(int n, engine::Vec2 at)> onPutOn;
     // The flight has landed.
     std::function<void()> onLanded;
+    // Buttons that thumbnails outside the band leave their taps: on page one the sixth and
+    // seventh lie over the lower arrow and the board's thumb, on page two the fourth and
+    // fifth over the next arrow and the upper one.
+    ClearButtons keptClear;
 
     engine::ScrollView* capList = nullptr;
     std::array<engine::MenuItemImage*, 9> capThumbs{};
@@ -49,8 +54,6 @@ public:
     int chosenCap = 1;
 
 private:
-    // Only thumbnails whose centre lies in the band take taps; the rest let them through.
-    void claimBand();
     engine::Vec2 centreInLayer(engine::Node* item) const;
     void putOn(int n, engine::MenuItemImage* thumb, engine::Vec2 at);
     void Tool();

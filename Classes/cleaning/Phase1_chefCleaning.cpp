@@ -147,6 +147,10 @@ void Phase1_chefCleaning::buildChef()
         brokenButtons[i]->setTag(0);
     }
     caps.buildPanelAndCaps(this, chefSkeleton);
+    caps.keptClear.add(board.noticeThumb);
+    caps.keptClear.add(caps.capNextArrow);
+    caps.keptClear.add(caps.capPrevArrow);
+    caps.keptClear.add(nextArrow);
 }
 
 void Phase1_chefCleaning::buildSewing()

@@ -175,7 +175,7 @@ void phase3::buildWire()
         scheduleOnce(&phase3::tool_vocal, 0.5f);
         particleLayers[1]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
         taskDone[4] = true;
-        wireMarker->setScale(0);
+        ToolKit::retireMarker(wireMarker); // its pulse would bring it back
         ToolKit::hideBanner(hintBanners[5]);
         particleLayers[0]->ShowParticle(false, {699, 575}, 0.3f);
     };

@@ -154,7 +154,7 @@ void phase7::buildWire()
         ovenWire->setTexture("phase7_wire2.png");
         particleLayers[1]->ShowParticle(false, board.noticeThumb->getPosition(), 0.2f);
         taskDone[2] = true;
-        hintMarkers[5]->setScale(0);
+        ToolKit::retireMarker(hintMarkers[5]); // its pulse would bring it back
         ToolKit::hideBanner(hintBanners[2]);
         particleLayers[0]->ShowParticle(false, {440, 528}, 0.3f);
     };

@@ -80,7 +80,6 @@ void DecorationTray::buildColumn()
     scroll->setTouchEnabled(false); // the column moves only by its arrows
     phase_.addChild(scroll, setup_.scrollZ);
     mainMenuScroll = scroll.get();
-    refreshBand();
 }
 
 Node* DecorationTray::addArrow(const char* file, Vec2 at, int tag, void (DecorationTray::*action)(Ref*))
@@ -126,22 +125,10 @@ bool DecorationTray::inBand(const Node* item) const
     return centre.y >= setup_.band->first * designScaleY() && centre.y <= setup_.band->second * designScaleY();
 }
 
-// A category outside the visible band takes no touch at all, so that the paging arrows and
-// the scene under it get the taps meant for them.
-void DecorationTray::refreshBand()
-{
-    if (!setup_.band)
-        return;
-    for (int k = 1; k <= 5; ++k)
-        categoryItems[k]->setEnabled(inBand(categoryItems[k]));
-}
+void DecorationTray::moveColumn(float y) { mainMenu->runAction(moveTo(kPageMove, {kColumnX, firstHeight_ + y})); }
 
-void DecorationTray::moveColumn(float y)
-{
-    mainMenu->runAction(
-        sequence({moveTo(kPageMove, {kColumnX, firstHeight_ + y}), callFunc([this] { refreshBand(); })}));
-}
-
+// A category scrolled out of the window is still taken by its menu, so neither the arrow
+// it lies over nor the scene hears that tap; the pizza's band test then refuses it.
 void DecorationTray::categoryTap(Ref* sender)
 {
     auto* tapped = static_cast<MenuItem*>(sender);

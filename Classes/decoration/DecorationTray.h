@@ -85,7 +85,6 @@ private:
     engine::Node* addArrow(const char* file, engine::Vec2 at, int tag, void (DecorationTray::*action)(engine::Ref*));
     void pulse(engine::MenuItem* item);
     void moveColumn(float y);
-    void refreshBand();
     bool inBand(const engine::Node* item) const;
     engine::Node& phase_;
     const TraySetup& setup_;

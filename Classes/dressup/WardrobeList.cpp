@@ -25,8 +25,11 @@ Handle<WardrobeList> WardrobeList::create(const WardrobeCategory& category, Menu
         menu->setPosition(70 * designScaleX(), y * designScaleY());
         list->getContainer()->addChild(menu);
         list->thumbnails_[n] = item.get();
+        // The trap: on a second page the hidden fourth thumbnail lies over Done (wholly in
+        // the coat and bow lists), and a menu takes its items' taps before the scene does.
+        list->keptClear.guard(
+            *item, [list = list.get(), thumb = item.get()] { return !inBand(list->centreInParent(*thumb).y); });
     }
-    list->scheduleUpdate();
     return list;
 }
 
@@ -57,14 +60,5 @@ Vec2 WardrobeList::centreInParent(const MenuItem& item) const
 }
 
 bool WardrobeList::inBand(float y) { return y > kBandBottom * designScaleY() && y < kBandTop * designScaleY(); }
-
-// The trap: a menu still takes taps on a thumbnail scrolled out of the window, and on the
-// second page the hidden fourth one lies right over the Done button.
-void WardrobeList::update(float)
-{
-    for (auto* item : thumbnails_)
-        if (item)
-            item->setEnabled(inBand(centreInParent(*item).y));
-}
 
 } // namespace plum

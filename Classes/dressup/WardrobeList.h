@@ -1,14 +1,16 @@
 #pragma once
 // One wardrobe list: a column of thumbnails on the right of the dress-up room, moved only by
 // the two paging arrows and the first-page reset (finger scrolling is off). Thumbnail n is a
-// menu of its own, tag 1000 + n, thumbnail 1 at the top. A thumbnail whose centre lies
-// outside the accepted band claims no touch, so a clipped one never covers the Done button.
+// menu of its own, tag 1000 + n, thumbnail 1 at the top. A thumbnail scrolled out of the
+// window still takes a tap at its place (menus ignore the clipping); its callback refuses it.
+// Buttons kept clear (Done) keep their taps, also where a hidden thumbnail lies over them.
 #include <functional>
 #include <vector>
 
 #include "dressup/WardrobeCategories.h"
 #include "engine/input/Menu.h"
 #include "engine/widgets/ScrollView.h"
+#include "phase/ClearButtons.h"
 
 namespace plum {
 
@@ -26,10 +28,9 @@ public:
     engine::Vec2 centreInParent(const engine::MenuItem& thumbnail) const;
     // Whether a height of the parent's space lies inside the accepted band.
     static bool inBand(float y);
-    // Band gating of the thumbnails, after the frame's actions.
-    void update(float dt) override;
-
     const WardrobeCategory* category = nullptr;
+    // Buttons that thumbnails outside the band leave their taps (Done).
+    ClearButtons keptClear;
 
 private:
     std::vector<engine::MenuItemImage*> thumbnails_; // index 0 unused

@@ -180,6 +180,7 @@ void phase10::buildList(Category c)
     auto list = WardrobeList::create(kWardrobe[c], [this, callback](Ref* s) { (this->*callback)(s); });
     list->setVisible(false);
     addChild(list, 22);
+    list->keptClear.add(doneButton);
     wardrobeList[c] = list.get();
 }
 

@@ -96,7 +96,7 @@ MenuItem* Menu::itemAt(Vec2 world) const
     auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(it->get());
-        if (item && item->isEnabled() && item->isVisibleOnScreen() && item->hitTest(world))
+        if (item && item->isEnabled() && item->isVisibleOnScreen() && item->takes(world))
             return item;
     }
     return nullptr;

@@ -24,9 +24,13 @@ public:
     virtual void activate();
     // The item's box on the screen; empty when it is scaled to 0 anywhere above.
     bool hitTest(Vec2 world) const;
+    // A further test a touch in the box must pass for the item to take it (none: every one).
+    void setClaim(std::function<bool(Vec2 world)> claim) { claim_ = std::move(claim); }
+    bool takes(Vec2 world) const { return hitTest(world) && (!claim_ || claim_(world)); }
 
 private:
     Callback callback_;
+    std::function<bool(Vec2)> claim_;
     bool enabled_ = true;
     bool selected_ = false;
 };

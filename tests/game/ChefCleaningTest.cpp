@@ -148,34 +148,52 @@ TEST_F(ChefCleaning, TheCloseAreaLeavesTheButtonUnsewnAndBlocksToolsForASecond)
     EXPECT_EQ(s.brokenButtons[0]->getTag(), 0);
 }
 
-// Thumbnails scrolled out of the list let taps through to the board's thumb.
-TEST_F(ChefCleaning, ACapThumbnailOutOfTheBandLetsTapsThrough)
+// A thumbnail scrolled out of the list takes its tap and refuses it, only logging its number,
+// except where it lies over a button: the board's thumb under thumbnail 6 keeps its taps.
+TEST_F(ChefCleaning, ACapThumbnailOutOfTheBandRefusesItsTapsButLeavesTheButtonsUnderIt)
 {
     auto& s = chef();
     p.tap(kCap.x, kCap.y);
     p.wait(0.1);
-    ASSERT_TRUE(s.caps.isOpen());
+    p.tap(703, 176); // the lower arrow
+    p.wait(0.4);
+    ASSERT_EQ(s.caps.capNextArrow->getOpacity(), 100) << "on page two";
+    p.events.clear();
+    p.tap(755, 1000); // thumbnail 4 (centre y 975), clear of the next arrow
+    EXPECT_EQ(p.count("log", "4"), 1);
+    EXPECT_EQ(p.countStarting("log", "Vec2("), 0) << "the scene heard it";
+    EXPECT_EQ(heard("tap button.mp3"), 0);
+    EXPECT_EQ(s.caps.wornCap, 0);
+    p.tap(703, 801); // the upper arrow
+    p.wait(0.4);
+    ASSERT_EQ(s.caps.capNextArrow->getOpacity(), 255) << "on page one";
     p.tap(700, 80); // thumbnail 6 (centre y 120) lies over the board's thumb here
     EXPECT_TRUE(s.board.isOpen());
     EXPECT_EQ(s.caps.wornCap, 0);
 }
 
-// A cap that lands takes the others away, also when a tool was picked while it flew: neither
-// the flying copy nor the old cap stays on his head.
-TEST_F(ChefCleaning, ACapLandingAlwaysTakesTheOthersAway)
+// A tool picked while a cap flies shuts the list before the landing: the landing still rolls
+// his eyes but tidies nothing, so the flying copy stays over his head at full size and the cap
+// worn before stays on. Only the first cap's sparkle plays.
+TEST_F(ChefCleaning, ACapLandingAfterTheListShutLeavesTheFlyingCopyAndTheOldCap)
 {
     auto& s = chef();
     p.tap(kCap.x, kCap.y);
     p.wait(0.1);
     p.tap(710, 600); // cap 2
     p.wait(1.0);
+    int eyeRolls = p.countStarting("effect", "BOY EYE ROTATE");
     p.tap(710, 480); // cap 3
     p.wait(0.2);
     p.game.down(kNapkin.x, kNapkin.y); // the list closes before the landing
     p.wait(0.5);
     p.game.up(kNapkin.x, kNapkin.y);
-    EXPECT_EQ(s.caps.flyingCap->getScale(), 0);
-    EXPECT_EQ(s.caps.boneCaps[2]->getScale(), 0);
+    ASSERT_FALSE(s.caps.isOpen());
+    EXPECT_EQ(p.countStarting("effect", "BOY EYE ROTATE"), eyeRolls + 1) << "the landing's line";
+    EXPECT_EQ(s.caps.flyingCap->getScale(), 1);
+    EXPECT_EQ(s.caps.flyingCap->getPosition(), Vec2(-10, 338)) << "over his head";
+    EXPECT_EQ(s.caps.flyingCap->file(), "phase10_cap_3.png");
+    EXPECT_EQ(s.caps.boneCaps[2]->getScale(), 1) << "the cap worn before";
     EXPECT_EQ(s.caps.boneCaps[3]->getScale(), 1);
     EXPECT_EQ(heard("cap selection sparkle.mp3"), 1) << "no sparkle once the list is shut";
 }

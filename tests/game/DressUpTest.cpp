@@ -39,7 +39,6 @@ struct Room {
     void tapThumbnail(Category c, int n) { test::dressup::tapThumbnail(p, c, n); }
     void dress(Category c, int first, int second) { test::dressup::dress(p, c, first, second); }
     float scaleOf(Category c, int n) const { return room->outfit.item(c, n)->getScaleX(); }
-    bool enabled(Category c, int n) const { return room->wardrobeList[c]->thumbnail(n)->isEnabled(); }
 };
 std::string bytesOf(const std::string& path)
 {
@@ -109,7 +108,7 @@ TEST(DressUp, OpensOnTheCapListAndPagesThroughIt)
         EXPECT_FALSE(r.room->wardrobeList[c]->isVisible());
     EXPECT_FLOAT_EQ(thumbnailAt(Cap, 1).y, 720);
     for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(r.enabled(Cap, n), n <= 5) << "first page, thumbnail " << n;
+        EXPECT_EQ(plum::WardrobeList::inBand(thumbnailAt(Cap, n).y), n <= 5) << "first page, thumbnail " << n;
 
     r.p.tap(kPrevPage[0], kPrevPage[1]); // already on the first page
     EXPECT_EQ(r.p.count("effect", "Other button.mp3"), 0);
@@ -118,7 +117,37 @@ TEST(DressUp, OpensOnTheCapListAndPagesThroughIt)
     EXPECT_EQ(r.p.count("effect", "Other button.mp3"), 1);
     EXPECT_FLOAT_EQ(thumbnailAt(Cap, 6).y, 730);
     for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(r.enabled(Cap, n), n >= 6) << "second page, thumbnail " << n;
+        EXPECT_EQ(plum::WardrobeList::inBand(thumbnailAt(Cap, n).y), n >= 6) << "second page, thumbnail " << n;
+}
+
+// A thumbnail scrolled out of the window is still its menu's: its number is logged, its centre
+// becomes the last touch, and the tap is refused; the room never hears it (no touch line, so
+// no idle faces armed). A shown thumbnail on the same page then puts its cap on.
+TEST(DressUp, AThumbnailOutsideTheWindowTakesItsTapAndRefusesIt)
+{
+    struct Case {
+        bool secondPage;
+        int hidden, shown;
+        engine::Vec2 tap;
+    };
+    for (Case c : {Case{false, 7, 5, {710, 15}}, Case{true, 5, 6, {710, 870}}}) {
+        Room r;
+        if (c.secondPage) {
+            r.p.tap(kNextPage[0], kNextPage[1]);
+            r.p.wait(0.05);
+        }
+        r.p.events.clear();
+        r.p.tap(c.tap.x, c.tap.y);
+        EXPECT_EQ(r.p.count("log", std::to_string(c.hidden)), 1) << "thumbnail " << c.hidden;
+        engine::Vec2 centre = thumbnailAt(Cap, c.hidden);
+        EXPECT_EQ(r.room->lastTouch.x, centre.x);
+        EXPECT_EQ(r.room->lastTouch.y, centre.y) << "not the finger's " << c.tap.y;
+        EXPECT_EQ(r.p.countStarting("log", "Vec2("), 0) << "the room heard thumbnail " << c.hidden;
+        EXPECT_FALSE(r.p.saw("effect", "tap button.mp3"));
+        EXPECT_EQ(r.room->categoryChosen[Cap], 0);
+        tapThumbnail(r.p, Cap, c.shown);
+        EXPECT_EQ(r.room->outfit.worn(Cap), c.shown);
+    }
 }
 
 // The hidden fourth thumbnail of the second page lies over Done: it must let the tap through.
@@ -258,7 +287,8 @@ TEST(DressUp, TapsInTheFirstHalfSecondLeaveOneListOrNone)
             EXPECT_EQ(r.p.count("effect", "Other button.mp3"), 0) << "no paging without a list";
         }
         if (c.shownList >= 0) {
-            EXPECT_TRUE(r.enabled(static_cast<Category>(c.shownList), 1)) << c.what << ": on its first page";
+            EXPECT_TRUE(plum::WardrobeList::inBand(thumbnailAt(static_cast<Category>(c.shownList), 1).y))
+                << c.what << ": on its first page";
         }
     }
 }

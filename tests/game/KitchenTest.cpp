@@ -205,3 +205,19 @@ TEST_F(Kitchen, StovesPileUpAndOnlyTheFirstLightsTheBurners)
             ++landed;
     EXPECT_EQ(landed, 2);
 }
+
+// The mended wire's marker is gone for good: picked again, the wire puts it in place but its
+// endless pulse must not bring it back.
+TEST_F(Kitchen, TheMendedWirePickedAgainShowsNoMarker)
+{
+    auto& k = kitchen();
+    openWire();
+    joinAll(p);
+    p.wait(1.2);
+    ASSERT_TRUE(k.taskDone[4]);
+    p.game.down(kWire.x, kWire.y);
+    p.wait(0.75); // half way through a pulse
+    EXPECT_EQ(k.wireMarker->getPosition(), Vec2(703, 577));
+    EXPECT_EQ(k.wireMarker->getScale(), 0);
+    p.game.up(kWire.x, kWire.y);
+}

@@ -188,3 +188,19 @@ TEST_F(Oven, TheHitAreaChangesSizeAtTheFirstTouchEnd)
     EXPECT_EQ(o.hitArea->getScaleX(), 7);
     EXPECT_EQ(o.hitArea->getScaleY(), 5);
 }
+
+// The mended wire's marker is gone for good: picked again, the wire puts it in place but its
+// endless pulse must not bring it back.
+TEST_F(Oven, TheMendedWirePickedAgainShowsNoMarker)
+{
+    auto& o = oven();
+    openWire(p);
+    joinAll(p);
+    p.wait(1.2);
+    ASSERT_TRUE(o.taskDone[2]);
+    p.game.down(kWire.x, kWire.y);
+    p.wait(0.75); // half way through a pulse
+    EXPECT_EQ(o.hintMarkers[5]->getPosition(), Vec2(441, 535));
+    EXPECT_EQ(o.hintMarkers[5]->getScale(), 0);
+    p.game.up(kWire.x, kWire.y);
+}

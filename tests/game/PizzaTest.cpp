@@ -132,20 +132,51 @@ TEST(Pizza, ASecondFingerDoesNotStrandTheDraggedPiece)
     EXPECT_EQ(second->getPosition(), b);
 }
 
-TEST(Pizza, HiddenCategoriesLeaveTheUpperArrowItsTaps)
+// A category scrolled out of the window is still its menu's: the band refuses it, and neither
+// the arrow it lies over nor the scene hears that tap (no click, no touch line, no completion,
+// though every category is applied). A touch on the table then completes the pizza.
+TEST(Pizza, HiddenCategoriesTakeTheirTapsAndRefuseThem)
 {
-    Pizza g;
-    g.p.wait(8);
-    int clicks = g.p.count("effect", "Other button.mp3");
-    tapLayer(g.p, 53, 469); // down a page
-    g.p.wait(0.1);
-    ASSERT_EQ(g.level->tray.sidePrevArrow->getOpacity(), 255);
-    tapLayer(g.p, 53, 880); // the upper arrow, where the hidden third category lies
-    g.p.wait(0.1);
-    EXPECT_EQ(g.level->tray.sidePrevArrow->getOpacity(), 150);
-    EXPECT_EQ(g.level->tray.sideNextArrow->getOpacity(), 255);
-    EXPECT_EQ(g.level->tray.openCategory, 101);
-    EXPECT_EQ(g.p.count("effect", "Other button.mp3"), clicks + 2);
+    struct Case {
+        const char* where;
+        bool firstPage;
+        engine::Vec2 screen;
+    };
+    for (Case c : {Case{"category 3 over the upper arrow, second page", false, {55, 925}},
+                   Case{"category 4 below the window, first page", true, {55, 453}}}) {
+        Pizza g;
+        g.p.wait(8);
+        if (c.firstPage) {
+            // Categories 4 and 5 first, so the way back up is no touch after the last item.
+            tapLayer(g.p, 53, 469);
+            for (float y : {779.0f, 652.0f}) {
+                tapLayer(g.p, kCategoryX, y);
+                g.p.wait(1.1);
+                g.item(1);
+                g.p.wait(0.7);
+            }
+            tapLayer(g.p, 53, 860);
+            for (int k = 1; k <= 3; ++k) {
+                g.category(k);
+                g.item(1);
+                g.p.wait(0.7);
+            }
+        } else {
+            test::pizza::applyEveryCategory(g.p);
+        }
+        ASSERT_EQ(g.level->tray.sideNextArrow->getOpacity(), c.firstPage ? 255 : 150) << c.where;
+        ASSERT_FALSE(g.p.saw("effect", "particle 2.mp3")) << c.where;
+        int open = g.level->tray.openCategory;
+        g.p.events.clear();
+        g.p.tap(c.screen.x, c.screen.y);
+        g.p.wait(0.5);
+        for (auto& e : g.p.events)
+            EXPECT_TRUE(e.kind != "effect" && e.kind != "log") << c.where << ": " << e.kind << " " << e.name;
+        EXPECT_EQ(g.level->tray.openCategory, open) << c.where;
+        EXPECT_EQ(g.level->tray.sideNextArrow->getOpacity(), c.firstPage ? 255 : 150) << c.where;
+        tapLayer(g.p, 700, 300);
+        EXPECT_TRUE(g.p.saw("effect", "particle 2.mp3")) << c.where;
+    }
 }
 
 TEST(Pizza, TheTrayRefusesTapsWhileThePanelSlides)
