@@ -139,7 +139,7 @@ bool running(pid_t pid) { return pid != ::getpid() && (::kill(pid, 0) == 0 || er
 
 // Removed unless its writer still holds its lock (a copy of the game whose process ids are
 // not ours to see, or a write of this process). Only a regular file of this user is a write
-// of ours; what the handle shows is what is removed, not what the name pointed at before.
+// of ours: another user's file of that name is theirs, whatever it is called.
 void removeIfUnlocked(const std::string& file)
 {
     FileHandle handle{::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
