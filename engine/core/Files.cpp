@@ -6,11 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -90,19 +93,42 @@ void syncFolder(const std::string& file)
         ::fsync(handle.fd);
 }
 
-// The process id in a temporary file's name; nothing for a name this game does not make.
+// The highest process id this system hands out; the kernel's own ceiling where it cannot be read.
+pid_t highestPid()
+{
+    // Read as a stream: the kernel gives its files a size of 0.
+    static const pid_t highest = [] {
+        long value = 0;
+        std::ifstream("/proc/sys/kernel/pid_max") >> value;
+        return value > 0 ? static_cast<pid_t>(value) : pid_t(4194304);
+    }();
+    return highest;
+}
+
+// Digits only, with no leading zero but in "0" itself: as std::to_string writes a number.
+bool writtenNumber(std::string_view digits)
+{
+    if (digits.empty() || (digits[0] == '0' && digits.size() > 1))
+        return false;
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process id in a temporary file's name; nothing for a name that is not exactly as
+// createTemporary makes them, "<process id>-<number>" after the prefix: a hand-made
+// "settings.json.tmp-0999999-1" is someone's file, not a write of ours cut short.
 std::optional<pid_t> writerOf(const std::string& name, const std::string& prefix)
 {
     if (name.compare(0, prefix.size(), prefix) != 0)
         return std::nullopt;
-    const char* end = name.data() + name.size();
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !writtenNumber(rest.substr(0, dash)) || !writtenNumber(rest.substr(dash + 1)))
+        return std::nullopt;
     pid_t pid = 0;
     unsigned number = 0;
-    auto [dash, idError] = std::from_chars(name.data() + prefix.size(), end, pid);
-    if (idError != std::errc() || pid <= 0 || dash == end || *dash != '-')
-        return std::nullopt;
-    auto [rest, numberError] = std::from_chars(dash + 1, end, number);
-    if (numberError != std::errc() || rest != end)
+    std::errc idError = std::from_chars(rest.data(), rest.data() + dash, pid).ec;
+    std::errc numberError = std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), number).ec;
+    if (idError != std::errc() || numberError != std::errc() || pid <= 0 || pid > highestPid())
         return std::nullopt;
     return pid;
 }
@@ -112,12 +138,16 @@ std::optional<pid_t> writerOf(const std::string& name, const std::string& prefix
 bool running(pid_t pid) { return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM); }
 
 // Removed unless its writer still holds its lock (a copy of the game whose process ids are
-// not ours to see, or a write of this process).
+// not ours to see, or a write of this process). Only a regular file of this user is a write
+// of ours: another user's file of that name is theirs, whatever it is called.
 void removeIfUnlocked(const std::string& file)
 {
     FileHandle handle{::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
     if (handle.fd < 0)
         return; // not ours to look into
+    struct stat status {};
+    if (::fstat(handle.fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+        return;
     if (::flock(handle.fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         return;
     ::unlink(file.c_str());

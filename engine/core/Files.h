@@ -36,7 +36,9 @@ public:
     static bool replaceFile(const std::string& path, const std::string& bytes, std::error_code& why);
     // Removes the temporary files of `path` that a write cut short left behind: those whose
     // process is gone, or is this one, and whose lock nobody holds. A write still going on, in
-    // this copy of the game or another, keeps its file; any other name is left alone.
+    // this copy of the game or another, keeps its file. Only a regular file of this user,
+    // named exactly as a write names it (its process id and number written without leading
+    // zeros, the id no higher than the system's highest), is one; anything else is left alone.
     static void clearTemporaries(const std::string& path);
     static constexpr const char* kTemporary = ".tmp-";
     // Sees the name of every asset asked for, read or looked for (tests list what the game

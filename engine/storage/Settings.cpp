@@ -48,7 +48,8 @@ void Settings::load()
     loadedFrom_ = file;
     dirty_ = false;
     failureReported_ = false;
-    unreadable_ = false;
+    leftInPlace_ = false;
+    wrongKinds_.clear();
     if (file.empty())
         return;
     Files::clearTemporaries(file); // what writes cut short left behind
@@ -58,7 +59,7 @@ void Settings::load()
     auto text = Files::readFile(file, kFileLimit, why);
     if (!text && why != std::errc::file_too_large) {
         // Not bad content: the file may be whole, so it is neither kept aside nor written over.
-        unreadable_ = true;
+        leftInPlace_ = true;
         logError("settings file cannot be read: " + file + ": " + why.message() +
                  "; the settings are kept in memory and not saved");
         return;
@@ -75,18 +76,29 @@ void Settings::load()
         keepAside(file);
 }
 
-// The damaged file goes under the first free name, so that nothing of it is lost to the next flush.
+// The damaged file goes under the first free name, so that nothing of it is lost to the next
+// flush. Where it cannot go (every name taken, or a folder or anything else in the way), it
+// stays in place and is never written over: the game plays with no settings and saves none.
 void Settings::keepAside(const std::string& file)
 {
     std::string aside = file + ".damaged";
     for (int n = 2; exists(aside) && n <= kMostKeptAside; ++n)
         aside = file + ".damaged-" + std::to_string(n);
+    std::string why;
     std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    if (error)
-        logError("settings file is damaged and cannot be moved aside: " + file + ": " + error.message());
+    if (exists(aside))
+        why = "every name for it is taken, up to " + aside;
     else
+        std::filesystem::rename(file, aside, error);
+    if (error)
+        why = aside + ": " + error.message();
+    if (why.empty()) {
         logError("settings file is damaged, kept aside as " + aside + "; starting with no settings");
+        return;
+    }
+    leftInPlace_ = true;
+    logError("settings file is damaged and cannot be moved aside (" + why + "); " + file +
+             " is left as it is, and the game plays with no settings and does not save them");
 }
 
 bool Settings::write()
@@ -94,7 +106,7 @@ bool Settings::write()
     std::string file = path();
     if (file.empty())
         return false; // no folder at all: the host has said so, naming the folder it wanted
-    if (unreadable_)
+    if (leftInPlace_)
         return false; // said when it was read
     // Text that is not UTF-8 is written with replacement characters rather than not at all.
     std::string text = values_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -107,11 +119,20 @@ bool Settings::write()
     return false;
 }
 
-const nlohmann::json* Settings::find(const std::string& key)
+// A value of another kind than the one asked for reads as the absent value; the key is named
+// once a launch, since a getter may be asked every frame.
+const nlohmann::json* Settings::find(const std::string& key, bool (Json::*fits)() const noexcept, const char* kind)
 {
     load();
     auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &*it;
+    if (it == values_.end())
+        return nullptr;
+    if (((*it).*fits)())
+        return &*it;
+    if (wrongKinds_.insert(key).second)
+        logError("settings file " + loadedFrom_ + " holds a " + it->type_name() + " at \"" + key + "\", where " + kind +
+                 " belongs; it reads as if it were absent");
+    return nullptr;
 }
 
 void Settings::set(const std::string& key, nlohmann::json value)
@@ -128,16 +149,16 @@ void Settings::set(const std::string& key, nlohmann::json value)
 bool Settings::getBool(const std::string& key)
 {
     std::lock_guard lock(mutex_);
-    auto value = find(key);
-    return value && value->is_boolean() && value->get<bool>();
+    auto value = find(key, &Json::is_boolean, "a bool");
+    return value && value->get<bool>();
 }
 
 int Settings::getInt(const std::string& key)
 {
     std::lock_guard lock(mutex_);
-    auto value = find(key);
+    auto value = find(key, &Json::is_number, "a number");
     constexpr int64_t lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
-    if (!value || !value->is_number())
+    if (!value)
         return 0;
     if (value->is_number_unsigned())
         return static_cast<int>(std::min<uint64_t>(value->get<uint64_t>(), highest));
@@ -150,8 +171,8 @@ int Settings::getInt(const std::string& key)
 float Settings::getFloat(const std::string& key)
 {
     std::lock_guard lock(mutex_);
-    auto value = find(key);
-    if (!value || !value->is_number())
+    auto value = find(key, &Json::is_number, "a number");
+    if (!value)
         return 0.0f;
     double real = value->get<double>();
     constexpr double highest = std::numeric_limits<float>::max();
@@ -161,8 +182,8 @@ float Settings::getFloat(const std::string& key)
 std::string Settings::getString(const std::string& key)
 {
     std::lock_guard lock(mutex_);
-    auto value = find(key);
-    return value && value->is_string() ? value->get<std::string>() : std::string();
+    auto value = find(key, &Json::is_string, "a text");
+    return value ? value->get<std::string>() : std::string();
 }
 
 void Settings::setBool(const std::string& key, bool value) { set(key, value); }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -312,4 +313,96 @@ TEST_F(SettingsTest, ThreadsCanWriteAtOnce)
         EXPECT_EQ(settings.getInt("thread" + std::to_string(t)), kWrites);
     EXPECT_FALSE(settings.getString("shared").empty());
     EXPECT_EQ(errorLines(), 0u);
+}
+
+// The edges where a file of the player's could be lost: a damaged file with nowhere to go is
+// left in place and never written over, a launch deletes no file that is not a write of ours
+// cut short, and a value of another kind reads as absent and is named once with its key.
+TEST_F(SettingsTest, ALaunchLosesNoFileOfThePlayers)
+{
+    const std::string damaged = R"({"KalvoIndex": 3,)";
+    auto takeAsideNames = [&](int upTo) {
+        write(file() + ".damaged", "kept 1");
+        for (int n = 2; n <= upTo; ++n)
+            write(file() + ".damaged-" + std::to_string(n), "kept " + std::to_string(n));
+    };
+    std::string leftover = test::leftoverOf(file());
+    std::string gone = leftover.substr(leftover.rfind(Files::kTemporary) + 5);
+    gone.resize(gone.size() - 2); // the process id alone
+    long highest = 4194304;       // the kernel's ceiling, where the setting cannot be read
+    std::ifstream("/proc/sys/kernel/pid_max") >> highest;
+    std::string beyond = std::to_string(highest + 1);
+    std::string tmp = file() + Files::kTemporary;
+    std::vector<std::string> handMade = {tmp + "0" + gone + "-1", tmp + gone + "-007", tmp + beyond + "-0",
+                                         tmp + "0999999-1"};
+    const bool root = geteuid() == 0; // only root can make a file of another user here
+    if (root)
+        handMade.push_back(tmp + gone + "-5");
+
+    struct Edge {
+        const char* what;
+        std::function<void()> arrange;
+        std::vector<std::string> kept; // files (or a folder) the launch and a flush leave as they were
+        std::vector<std::string> said; // what the one error line holds; none: no line
+        bool saves = true;
+    };
+    const Edge edges[] = {
+        {"twenty damaged files kept aside already",
+         [&] {
+             takeAsideNames(20);
+             write(file(), damaged);
+         },
+         {file(), file() + ".damaged", file() + ".damaged-20"},
+         {"cannot be moved aside", "every name for it is taken, up to " + file() + ".damaged-20",
+          file() + " is left as it is"},
+         false},
+        {"a folder at the name it would go under",
+         [&] {
+             takeAsideNames(19);
+             fs::create_directory(file() + ".damaged-20");
+             write(fs::path(file() + ".damaged-20") / "inside", "kept");
+             write(file(), damaged);
+         },
+         {file(), file() + ".damaged-19", file() + ".damaged-20/inside"},
+         {"cannot be moved aside", file() + " is left as it is"},
+         false},
+        {"hand-made names beside the file",
+         [&] {
+             write(leftover, "a write cut short");
+             for (auto& name : handMade)
+                 write(name, "the player's");
+             if (root) {
+                 EXPECT_EQ(::chown(handMade.back().c_str(), 4321, 4321), 0) << "another user's";
+             }
+         },
+         handMade,
+         {}},
+        {"a value of another kind",
+         [&] { write(file(), R"({"KalvoIndex": "3", "Ad_Gravity_Bottom": 1})"); },
+         {},
+         {"holds a string at \"KalvoIndex\", where a number belongs"}},
+    };
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(edge.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        edge.arrange();
+        std::vector<std::string> before;
+        for (auto& name : edge.kept)
+            before.push_back(read(name));
+        settings.reload();
+        Trace::instance().clear();
+        EXPECT_EQ(settings.getInt("KalvoIndex"), 0) << "the defaults";
+        EXPECT_EQ(settings.getInt("KalvoIndex"), 0);
+        settings.setInt("KalvoIndex", 7);
+        EXPECT_EQ(settings.flush(), edge.saves);
+        EXPECT_EQ(settings.getInt("KalvoIndex"), 7) << "kept in memory";
+        for (size_t i = 0; i < edge.kept.size(); ++i)
+            EXPECT_EQ(read(edge.kept[i]), before[i]) << edge.kept[i];
+        EXPECT_FALSE(fs::exists(leftover)) << "a write cut short is still cleared";
+        std::vector<std::string> lines = errors();
+        ASSERT_EQ(lines.size(), edge.said.empty() ? 0u : 1u) << (lines.empty() ? "" : lines[0]);
+        for (auto& words : edge.said)
+            EXPECT_NE(lines[0].find(words), std::string::npos) << lines[0] << "\nlacks: " << words;
+    }
 }

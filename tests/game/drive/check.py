@@ -2,14 +2,17 @@
 
 Usage: check.py DRIVER SCRIPT             compare the run with SCRIPT's .trace beside it
        check.py --record DRIVER SCRIPT [SHOTS]
-                                          write the .trace again from this run (the shots
-                                          are kept in SHOTS when it is given)
+                                          write the .trace again from this run, if it
+                                          reached its level's end (the shots are kept in
+                                          SHOTS when it is given)
 
 The driver runs in a new temporary folder, so the script's shots land there and are thrown
 away with it. The replay, NAME.trace beside NAME.txt, holds every answer of the run: a line a
 command (the command, the answer's time and scene, and for a shot the digest of its pixels),
 then a line for each event that came with the answer and for each node a `nodes` listed.
-Paths of this machine are written as <data>, <tmp>, <source> and <home>.
+Paths of this machine are written as <data>, <tmp>, <source> and <home>. A failing diff
+shows each run of one repeated event as a line with its count and its first and last time;
+the replay itself keeps every line.
 A shot's digest holds for the drawing libraries of the system the game is built for (its
 software GL driver and font renderer, as installed by scripts/packages).
 
@@ -244,6 +247,38 @@ def header(script):
     ]
 
 
+def grouped(lines):
+    """The lines with each run of one repeated event (the same but for its time) as one line
+    that gives its count and its first and last time: a per-item debug line comes thousands of
+    times, and a diff of it line by line hides the first difference that matters."""
+    shown = []
+    i = 0
+    while i < len(lines):
+        key = untimed(lines[i])
+        j = i + 1
+        while key is not None and j < len(lines) and untimed(lines[j]) == key:
+            j += 1
+        if j - i > 1:
+            first, last = lines[i].split()[0], lines[j - 1].split()[0]
+            shown.append(f"  {first}..{last} {key} ({j - i} lines)")
+        else:
+            shown.append(lines[i])
+        i = j
+    return shown
+
+
+def untimed(line):
+    """An event line without its time, or None for any other line."""
+    if not line.startswith("  "):
+        return None
+    time, _, rest = line[2:].partition(" ")
+    try:
+        float(time)
+    except ValueError:
+        return None
+    return rest
+
+
 def differences(script, lines):
     """A short diff of the first lines that differ from the kept replay, or nothing."""
     path = trace_path(script)
@@ -259,8 +294,8 @@ def differences(script, lines):
         return []
     diff = list(
         difflib.unified_diff(
-            kept,
-            made,
+            grouped(kept),
+            grouped(made),
             f"{name}.trace (kept)",
             f"{name} (this run)",
             n=CONTEXT,
@@ -309,7 +344,9 @@ def main():
                         os.path.join(shots, command[5:]),
                     )
     found = list(run.found)
-    if record:
+    if record and found:
+        found.append(f"{os.path.basename(trace_path(script))} is left as it was")
+    elif record:
         with open(trace_path(script), "w") as f:
             f.write("\n".join(header(script) + run.trace) + "\n")
     else:
