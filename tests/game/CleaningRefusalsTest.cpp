@@ -39,7 +39,10 @@ Vec2 boardClose(const plum::CleaningScene& s)
     return s.board.noticeBoard->convertToWorldSpace(s.board.boardCloseButton->getPosition());
 }
 Vec2 thumbOf(const plum::CleaningScene& s) { return s.board.noticeThumb->getPosition(); }
-Vec2 wireClose(const plum::RepairScene& s) { return s.wire.wirePopup->convertToWorldSpace(s.wire.wireCloseButton->getPosition()); }
+Vec2 wireClose(const plum::RepairScene& s)
+{
+    return s.wire.wirePopup->convertToWorldSpace(s.wire.wireCloseButton->getPosition());
+}
 Vec2 centreOf(const engine::Node* item) { return item->getParent()->convertToWorldSpace(item->getPosition()); }
 
 std::string flags(std::initializer_list<int> values)
@@ -126,8 +129,8 @@ void enterOven(Player& p) { ASSERT_TRUE(test::enterLevel(p, 6, "phase7")); }
 std::string ovenLocks()
 {
     auto& s = oven::level();
-    return flags({s.selectedTool, s.popupOpen(), s.choices.choiceLock, s.choices.pendingChoice,
-                  s.choices.currentModel, s.choices.praiseLock}) +
+    return flags({s.selectedTool, s.popupOpen(), s.choices.choiceLock, s.choices.pendingChoice, s.choices.currentModel,
+                  s.choices.praiseLock}) +
            doneOf(s);
 }
 void ovenBoardOpen(Player& p)
@@ -171,8 +174,8 @@ const std::vector<RefusedTap>& cleaningRows()
                  nullptr, "Phase2_fruitsColllection"}),
         chefRow({"ChefNextArrowWhileTheSewingPopUpIsOpen", chefSewingOpen, fixed(chef::kNext), chefCloseSewing,
                  kArrowLeads, nullptr, "Phase2_fruitsColllection"}),
-        chefRow({"ChefThumbWhileTheSewingPopUpIsOpen", chefSewingOpen, fixed(chef::kThumb), chefCloseSewing,
-                 kBoardOpens}),
+        chefRow(
+            {"ChefThumbWhileTheSewingPopUpIsOpen", chefSewingOpen, fixed(chef::kThumb), chefCloseSewing, kBoardOpens}),
         chefRow({"ChefThumbWhileTheBoardSlidesAway",
                  [](Player& p) {
                      chefBoardOpen(p);
@@ -186,13 +189,25 @@ const std::vector<RefusedTap>& cleaningRows()
                      chefCapsOpen(p);
                      tapAt(p, kFirstCap, 0.1);
                  },
-                 fixed(kFirstCap), [](Player& p) { p.wait(0.1); }, kTapSound, nullptr, "", 0.6, {"#"}}),
+                 fixed(kFirstCap),
+                 [](Player& p) { p.wait(0.1); },
+                 kTapSound,
+                 nullptr,
+                 "",
+                 0.6,
+                 {"#"}}),
         chefRow({"ChefCapWhileTheBoardIsOpen",
                  [](Player& p) {
                      chefCapsOpen(p);
                      tapAt(p, chef::kThumb, 0.6);
                  },
-                 fixed(kFirstCap), chefCloseBoard, kTapSound, nullptr, "", 0.6, {"#"}}),
+                 fixed(kFirstCap),
+                 chefCloseBoard,
+                 kTapSound,
+                 nullptr,
+                 "",
+                 0.6,
+                 {"#"}}),
         chefRow({"ChefCapPageArrowWhileTheBoardIsOpen",
                  [](Player& p) {
                      chefCapsOpen(p);
@@ -213,7 +228,8 @@ const std::vector<RefusedTap>& cleaningRows()
                  },
                  fixed(chef::kNeedle), [](Player&) {}, kTapSound}),
 
-        // Level 3: the sliding stove panel holds the other tools; the stove icon rests after
+        // Level 3: the sliding stove panel holds the other tools; the napkin waits for its
+        // banner, which shrinks for 0.2 s after its task is done; the stove icon rests after
         // every lift while it is the tool picked last; the board and the wire pop-up hold the
         // tools, the stoves, the arrows and the thumb.
         kitchenRow({"KitchenNapkinWhileTheStovePanelSlides",
@@ -222,6 +238,18 @@ const std::vector<RefusedTap>& cleaningRows()
                         tapAt(p, kitchen::kStove, 0.2);
                     },
                     fixed(kitchen::kNapkin), [](Player& p) { p.wait(0.2); }, kTapSound}),
+        kitchenRow({"KitchenNapkinWhileItsBannerShrinks",
+                    [](Player& p) {
+                        enterKitchen(p);
+                        for (int i = 0; i < 4; ++i) {
+                            Vec2 spot = kitchen::level().napkinSpots[i]->getPosition() - Vec2{0, 100};
+                            test::drag(p, kitchen::kNapkin, test::rub(spot, i < 3 ? 130 : 128));
+                            if (i < 3)
+                                p.wait(0.9);
+                        }
+                        ASSERT_TRUE(kitchen::level().taskDone[1]) << "the last spot clears on the last move";
+                    },
+                    fixed(kitchen::kNapkin), [](Player&) {}, kTapSound}),
         kitchenRow({"KitchenStoveIconAfterALift",
                     [](Player& p) {
                         enterKitchen(p);
@@ -239,8 +267,8 @@ const std::vector<RefusedTap>& cleaningRows()
                     kArrowLeads, nullptr, "Phase2_fruitsColllection"}),
         kitchenRow({"KitchenNextArrowWhileTheWireIsOpen", kitchenWireOpen, fixed(kitchen::kNext), kitchenCloseWire,
                     kArrowLeads, nullptr, "Phase4_fruitCuttiing"}),
-        kitchenRow({"KitchenSprayWhileTheWireIsOpen", kitchenWireOpen, fixed(kitchen::kSpray), kitchenCloseWire,
-                    kTapSound}),
+        kitchenRow(
+            {"KitchenSprayWhileTheWireIsOpen", kitchenWireOpen, fixed(kitchen::kSpray), kitchenCloseWire, kTapSound}),
         kitchenRow({"KitchenThumbWhileTheWireIsOpen", kitchenWireOpen, [] { return thumbOf(kitchen::level()); },
                     kitchenCloseWire, kBoardOpens}),
 
@@ -259,19 +287,37 @@ const std::vector<RefusedTap>& cleaningRows()
                      tapAt(p, oven::kSpray, 0.2);
                  },
                  fixed(oven::kSpray), [](Player& p) { p.wait(0.1); }, kTapSound}),
-        ovenRow({"OvenModelInTheChoiceLock", [](Player& p) { ovenChoiceLocked(p, oven::kModel); },
-                 fixed(oven::kChoice[3]), [](Player& p) { p.wait(0.2); }, kTapSound, nullptr, "", 0.6, {"#"}}),
-        ovenRow({"OvenPatternInTheChoiceLock", [](Player& p) { ovenChoiceLocked(p, oven::kPattern); },
-                 fixed(oven::kChoice[3]), [](Player& p) { p.wait(0.2); },
+        ovenRow({"OvenModelInTheChoiceLock",
+                 [](Player& p) { ovenChoiceLocked(p, oven::kModel); },
+                 fixed(oven::kChoice[3]),
+                 [](Player& p) { p.wait(0.2); },
+                 kTapSound,
+                 nullptr,
+                 "",
+                 0.6,
+                 {"#"}}),
+        ovenRow({"OvenPatternInTheChoiceLock",
+                 [](Player& p) { ovenChoiceLocked(p, oven::kPattern); },
+                 fixed(oven::kChoice[3]),
+                 [](Player& p) { p.wait(0.2); },
                  [](const Player&, size_t) { return oven::level().patternOverlay->file() == "phase7_pattern3.png"; },
-                 nullptr, "", 0.6, {"tap button.mp3", "#"}}),
+                 nullptr,
+                 "",
+                 0.6,
+                 {"tap button.mp3", "#"}}),
         ovenRow({"OvenModelWhileTheBoardIsOpen",
                  [](Player& p) {
                      enterOven(p);
                      tapAt(p, oven::kModel, 1.0);
                      tapAt(p, oven::kThumb, 0.6);
                  },
-                 fixed(oven::kChoice[2]), ovenCloseBoard, kTapSound, nullptr, "", 0.6, {"#"}}),
+                 fixed(oven::kChoice[2]),
+                 ovenCloseBoard,
+                 kTapSound,
+                 nullptr,
+                 "",
+                 0.6,
+                 {"#"}}),
         ovenRow({"OvenBackArrowWhileTheWireIsOpen", ovenWireOpen, fixed(kBackArrow),
                  [](Player& p) { tapAt(p, wireClose(oven::level()), 0.6); }, kArrowLeads, nullptr,
                  "Phase5_cakeDecoration"}),
@@ -294,4 +340,93 @@ class CleaningRefusals : public ::testing::TestWithParam<RefusedTap> {};
 TEST_P(CleaningRefusals, NothingHappensUntilTheRefusalIsOver) { test::playRow(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Cleaning, CleaningRefusals, ::testing::ValuesIn(cleaningRows()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A choice plays its praise line only while the praise lock is clear: a second choice within
+// the lock's 3 s is taken (it clicks) but says nothing; a third after it is praised again.
+namespace {
+
+struct PraiseLocked {
+    const char* name;
+    std::function<void(Player&)> open;      // the level entered, its choices in reach
+    std::function<void(Player&, int)> pick; // choice n
+    std::vector<std::string> lines;
+};
+
+int praised(const Player& p, size_t mark, const std::vector<std::string>& lines)
+{
+    int n = 0;
+    for (size_t i = mark; i < p.events.size(); ++i)
+        n += p.events[i].kind == "effect" && std::ranges::count(lines, p.events[i].name) > 0;
+    return n;
+}
+
+const std::vector<PraiseLocked>& praiseRows()
+{
+    static const std::vector<std::string> ovenLines = {"VERY NICE .mp3", "SUPERB .mp3", "VERY BEAUTIFUL .mp3",
+                                                       "NICE 1 .mp3", "GOOD 1.mp3"};
+    static const std::vector<PraiseLocked> rows = {
+        {"ChefCaps",
+         [](Player& p) {
+             enterChef(p);
+             tapAt(p, chef::kCap, 0.3);
+         },
+         [](Player& p, int n) { p.tap(kFirstCap.x, kFirstCap.y - 120 * (n - 1)); },
+         {"FABULOUS .mp3", "GOOD CHOICE.mp3", "THAT'S LOVELY .mp3", "WOW .mp3", "VERY GOOD .mp3"}},
+        {"KitchenStoves",
+         [](Player& p) {
+             enterKitchen(p);
+             tapAt(p, kitchen::kStove, 1.0);
+         },
+         [](Player& p, int n) {
+             Vec2 at = kitchen::level().stoveThumbs[n]->getPosition();
+             p.tap(at.x, at.y);
+         },
+         {"THAT'S VERY NICE .mp3", "LOVELY CHOICE .mp3", "HMM LOVING IT.mp3", "HEY I LOVE THAT .mp3", "BEAUTIFUL.mp3"}},
+        {"OvenModels",
+         [](Player& p) {
+             enterOven(p);
+             tapAt(p, oven::kModel, 1.0);
+         },
+         [](Player& p, int n) { p.tap(oven::kChoice[n].x, oven::kChoice[n].y); }, ovenLines},
+        {"OvenPatterns",
+         [](Player& p) {
+             enterOven(p);
+             tapAt(p, oven::kPattern, 1.0);
+         },
+         [](Player& p, int n) { p.tap(oven::kChoice[n].x, oven::kChoice[n].y); }, ovenLines},
+    };
+    return rows;
+}
+
+class PraiseLock : public ::testing::TestWithParam<PraiseLocked> {};
+
+} // namespace
+
+namespace test {
+inline void PrintTo(const PraiseLocked& row, std::ostream* out) { *out << row.name; }
+} // namespace test
+
+TEST_P(PraiseLock, AChoiceInTheLockIsTakenWithoutItsLine)
+{
+    const PraiseLocked& row = GetParam();
+    Player p;
+    row.open(p);
+    size_t first = p.events.size();
+    row.pick(p, 1);
+    p.wait(1.5);
+    EXPECT_EQ(praised(p, first, row.lines), 1) << "the first choice is praised";
+    size_t second = p.events.size();
+    row.pick(p, 2);
+    p.wait(1.2);
+    EXPECT_TRUE(test::heardSince(p, second, "tap button.mp3")) << "the second choice is taken";
+    EXPECT_EQ(praised(p, second, row.lines), 0) << "but not praised";
+    p.wait(0.5); // 3.2 s after the first: the lock is over
+    size_t third = p.events.size();
+    row.pick(p, 3);
+    p.wait(1.2);
+    EXPECT_EQ(praised(p, third, row.lines), 1) << "the third choice is praised again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cleaning, PraiseLock, ::testing::ValuesIn(praiseRows()),
                          [](const auto& info) { return std::string(info.param.name); });

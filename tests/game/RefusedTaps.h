@@ -22,15 +22,15 @@ using engine::Vec2;
 
 struct RefusedTap {
     const char* name;
-    std::function<void(Player&)> refuse;  // from a fresh game to the moment the tap is refused
-    std::function<Vec2()> at;             // where the tap lands, on the screen
-    std::function<void(Player&)> letGo;   // from the refused tap on to the moment it is taken
+    std::function<void(Player&)> refuse;             // from a fresh game to the moment the tap is refused
+    std::function<Vec2()> at;                        // where the tap lands, on the screen
+    std::function<void(Player&)> letGo;              // from the refused tap on to the moment it is taken
     std::function<bool(const Player&, size_t)> acts; // what the taken tap does, seen in the events from a mark
-    std::function<std::string()> locks;   // the flags and counters the refusal must leave as they are
-    std::string leadsTo;                  // the scene the taken tap leads to, if any
-    double settle = 0.6;                  // seconds after a tap before `acts` is asked
-    std::vector<std::string> alsoSaid;    // effects or log lines (digits as #) the refused tap still makes
-    bool heldDown = false;                // the refused touch is a second finger, seen while it is down
+    std::function<std::string()> locks;              // the flags and counters the refusal must leave as they are
+    std::string leadsTo;                             // the scene the taken tap leads to, if any
+    double settle = 0.6;                             // seconds after a tap before `acts` is asked
+    std::vector<std::string> alsoSaid;               // effects or log lines (digits as #) the refused tap still makes
+    bool heldDown = false;                           // the refused touch is a second finger, seen while it is down
 };
 
 // A row is named by its name in the test's own name and in its messages.
@@ -47,7 +47,9 @@ inline bool heardSince(const Player& p, size_t mark, const std::string& file)
 // A click of `file` and a fade under way: the tap leads off.
 inline std::function<bool(const Player&, size_t)> leadsOffWith(const std::string& file)
 {
-    return [file](const Player& p, size_t mark) { return heardSince(p, mark, file) && p.scene() == "TransitionRoundFade"; };
+    return [file](const Player& p, size_t mark) {
+        return heardSince(p, mark, file) && p.scene() == "TransitionRoundFade";
+    };
 }
 
 inline std::function<bool(const Player&, size_t)> sounds(const std::string& file)
@@ -56,7 +58,10 @@ inline std::function<bool(const Player&, size_t)> sounds(const std::string& file
 }
 
 // A debug line with its numbers taken out: the touch's own lines differ only there.
-inline std::string shapeOf(const std::string& line) { return std::regex_replace(line, std::regex("-?[0-9]+(\\.[0-9]+)?"), "#"); }
+inline std::string shapeOf(const std::string& line)
+{
+    return std::regex_replace(line, std::regex("-?[0-9]+(\\.[0-9]+)?"), "#");
+}
 
 inline int runningActions(engine::Node& node)
 {

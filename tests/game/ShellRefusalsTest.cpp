@@ -75,24 +75,26 @@ const std::vector<RefusedTap>& shellRows()
     static const std::vector<RefusedTap> rows = {
         // The title: Share busy (sliding in for its first second, pulsing for 2 s after a tap)
         // keeps Play, Sound, Vocal and the sign off; a switch not yet out has no box.
-        titleRow("PlayWhileShareSlidesIn", [](Player& p) { titleAt(p, 0.8); }, kPlay, 0.5,
-                 test::sounds("particle 1.mp3")),
+        titleRow(
+            "PlayWhileShareSlidesIn", [](Player& p) { titleAt(p, 0.8); }, kPlay, 0.5, test::sounds("particle 1.mp3")),
         titleRow("PlayWhileSharePulses", duringSharePulse, kPlay, 1.2, test::sounds("particle 1.mp3")),
         titleRow("SoundWhileSharePulses", duringSharePulse, kSoundRest, 1.2, test::sounds("Other button.mp3")),
         titleRow("VocalWhileSharePulses", duringSharePulse, kVocalRest, 1.2, test::sounds("Other button.mp3")),
         titleRow("SignWhileSharePulses", duringSharePulse, kJingle, 1.2, test::sounds("fennimo.mp3")),
         // Vocal waits at scale 0 where Sound comes to rest.
-        titleRow("VocalBeforeItComesOut", [](Player& p) { titleAt(p, 1.2); }, kSoundRest, 1.0,
-                 test::sounds("Other button.mp3")),
+        titleRow(
+            "VocalBeforeItComesOut", [](Player& p) { titleAt(p, 1.2); }, kSoundRest, 1.0,
+            test::sounds("Other button.mp3")),
 
         // The level select: an arrow at opacity 150 is off; nothing is taken while a fade runs.
         {"PreviousAtLevel1", toLevelSelect, fixed(kPrevious), [](Player& p) { page(p, kNext, 1); },
          test::sounds("Other button.mp3"), levelLocks},
-        {"NextAtLevel8", [](Player& p) {
+        {"NextAtLevel8",
+         [](Player& p) {
              toLevelSelect(p);
              page(p, kNext, 7);
-         }, fixed(kNext),
-         [](Player& p) { page(p, kPrevious, 1); }, test::sounds("Other button.mp3"), levelLocks},
+         },
+         fixed(kNext), [](Player& p) { page(p, kPrevious, 1); }, test::sounds("Other button.mp3"), levelLocks},
         {"LevelBackWhileTheFadeInRuns",
          [](Player& p) {
              p.wait(3.5);
@@ -126,7 +128,12 @@ const std::vector<RefusedTap>& shellRows()
              p.game.up(300, 300, 0);
              p.wait(0.5);
          },
-         test::leadsOffWith("Other button.mp3"), nullptr, "LevelScreen", 0.6, {}, true},
+         test::leadsOffWith("Other button.mp3"),
+         nullptr,
+         "LevelScreen",
+         0.6,
+         {},
+         true},
     };
     return rows;
 }
