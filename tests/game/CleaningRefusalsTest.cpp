@@ -166,9 +166,10 @@ const std::vector<RefusedTap>& cleaningRows()
 {
     static const std::vector<RefusedTap> rows = {
         // Level 1: the board and the sewing pop-up hold the tools, the next arrow and the
-        // thumb; the sliding board holds the thumb; the open cap list holds its icon, its
-        // thumbnails wait 0.7 s after a pick and the board's opening, and its arrows the board
-        // and their own dimming; the needle waits 0.24 s after its release.
+        // thumb; the sliding board holds the thumb; the open cap list holds its icon, and the
+        // hidden one its thumbnails, which also wait 0.7 s after a pick and for the board to
+        // close; its arrows wait for the board and their own dimming; the needle waits 0.24 s
+        // after its release.
         chefRow({"ChefNapkinWhileTheBoardIsOpen", chefBoardOpen, fixed(chef::kNapkin), chefCloseBoard, kTapSound}),
         chefRow({"ChefNextArrowWhileTheBoardIsOpen", chefBoardOpen, fixed(chef::kNext), chefCloseBoard, kArrowLeads,
                  nullptr, "Phase2_fruitsColllection"}),
@@ -184,6 +185,8 @@ const std::vector<RefusedTap>& cleaningRows()
                  fixed(chef::kThumb), [](Player& p) { p.wait(0.3); }, kBoardOpens}),
         chefRow({"ChefCapIconWhileItsListIsOpen", chefCapsOpen, fixed(chef::kCap),
                  [](Player& p) { tapAt(p, chef::kSpray, 0.3); }, kTapSound}),
+        chefRow({"ChefCapWhileItsListIsHidden", enterChef, fixed(kFirstCap),
+                 [](Player& p) { tapAt(p, chef::kCap, 0.3); }, kTapSound}),
         chefRow({"ChefCapInTheLockAfterACap",
                  [](Player& p) {
                      chefCapsOpen(p);

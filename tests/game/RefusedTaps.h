@@ -31,6 +31,7 @@ struct RefusedTap {
     double settle = 0.6;                             // seconds after a tap before `acts` is asked
     std::vector<std::string> alsoSaid;               // effects or log lines (digits as #) the refused tap still makes
     bool heldDown = false;                           // the refused touch is a second finger, seen while it is down
+    std::vector<std::string> unsaid; // debug lines (digits as #) the refused touch must not write, though others do
 };
 
 // A row is named by its name in the test's own name and in its messages.
@@ -110,7 +111,8 @@ inline std::string changeBetween(const Still& a, const Still& b, int started)
 }
 
 // What the refused touch made beyond the debug lines every touch of this screen writes.
-inline std::string saidBeyondHabit(const Player& p, size_t mark, const std::vector<std::string>& alsoSaid)
+inline std::string saidBeyondHabit(const Player& p, size_t mark, const std::vector<std::string>& alsoSaid,
+                                   const std::vector<std::string>& unsaid)
 {
     std::set<std::string> habit;
     for (size_t i = 0; i < mark; ++i)
@@ -120,7 +122,8 @@ inline std::string saidBeyondHabit(const Player& p, size_t mark, const std::vect
     for (size_t i = mark; i < p.events.size(); ++i) {
         const auto& e = p.events[i];
         std::string shape = e.kind == "log" ? shapeOf(e.name) : e.name;
-        if ((e.kind == "log" && habit.count(shape)) || std::ranges::count(alsoSaid, shape))
+        bool habitual = e.kind == "log" && habit.count(shape) && !std::ranges::count(unsaid, shape);
+        if (habitual || std::ranges::count(alsoSaid, shape))
             continue;
         out += e.kind + " " + e.name + "\n";
     }
@@ -154,7 +157,7 @@ inline void playRow(const RefusedTap& row)
         p.game.up(at.x, at.y, finger);
     p.collect();
     EXPECT_EQ(changeBetween(before, stillOf(p), started), "");
-    EXPECT_EQ(saidBeyondHabit(p, mark, row.alsoSaid), "");
+    EXPECT_EQ(saidBeyondHabit(p, mark, row.alsoSaid, row.unsaid), "");
     if (row.locks) {
         EXPECT_EQ(row.locks(), locks);
     }

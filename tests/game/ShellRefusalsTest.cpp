@@ -64,10 +64,16 @@ std::function<Vec2()> fixed(Vec2 at)
     return [at] { return at; };
 }
 
+// A button refused while Share is busy does not even claim the touch: its lift is not heard,
+// so the lift's debug line is not written.
 RefusedTap titleRow(const char* name, std::function<void(Player&)> refuse, Vec2 at, double letGo,
-                    std::function<bool(const Player&, size_t)> acts)
+                    std::function<bool(const Player&, size_t)> acts, bool claimed = false)
 {
-    return {name, std::move(refuse), fixed(at), [letGo](Player& p) { p.wait(letGo); }, std::move(acts), titleLocks};
+    RefusedTap row{name,      std::move(refuse), fixed(at), [letGo](Player& p) { p.wait(letGo); }, std::move(acts),
+                   titleLocks};
+    if (!claimed)
+        row.unsaid = {"Vec#(POSX*#,POSY*#)"};
+    return row;
 }
 
 const std::vector<RefusedTap>& shellRows()
@@ -84,7 +90,7 @@ const std::vector<RefusedTap>& shellRows()
         // Vocal waits at scale 0 where Sound comes to rest.
         titleRow(
             "VocalBeforeItComesOut", [](Player& p) { titleAt(p, 1.2); }, kSoundRest, 1.0,
-            test::sounds("Other button.mp3")),
+            test::sounds("Other button.mp3"), true),
 
         // The level select: an arrow at opacity 150 is off; nothing is taken while a fade runs.
         {"PreviousAtLevel1", toLevelSelect, fixed(kPrevious), [](Player& p) { page(p, kNext, 1); },
