@@ -345,6 +345,25 @@ TEST_P(CleaningRefusals, NothingHappensUntilTheRefusalIsOver) { test::playRow(Ge
 INSTANTIATE_TEST_SUITE_P(Cleaning, CleaningRefusals, ::testing::ValuesIn(cleaningRows()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// While the stove is the tool picked last, every lift starts its rest again: a lift 0.5 s
+// after the pick keeps it off until 0.8 s after that lift, not only until 0.8 s after the pick.
+TEST(CleaningRefusal, TheStoveIconRestsFromTheLastLift)
+{
+    Player p;
+    enterKitchen(p);
+    tapAt(p, kitchen::kStove, 0.5);
+    tapAt(p, test::kNowhere, 0.4);
+    size_t mark = p.events.size();
+    p.game.down(kitchen::kStove.x, kitchen::kStove.y);
+    p.collect();
+    EXPECT_FALSE(test::heardSince(p, mark, "tap button.mp3")) << "0.4 s after the last lift";
+    p.game.up(kitchen::kStove.x, kitchen::kStove.y);
+    p.wait(0.9);
+    mark = p.events.size();
+    tapAt(p, kitchen::kStove, 0.1);
+    EXPECT_TRUE(test::heardSince(p, mark, "tap button.mp3")) << "0.9 s after it";
+}
+
 // A choice plays its praise line only while the praise lock is clear: a second choice within
 // the lock's 3 s is taken (it clicks) but says nothing; a third after it is praised again.
 namespace {

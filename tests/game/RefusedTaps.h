@@ -138,11 +138,12 @@ inline void playRow(const RefusedTap& row)
     Player p;
     row.refuse(p);
     Vec2 at = row.at();
-    // A touch that meets nothing first: the refused tap must do what it does (its lift does
-    // what every lift does, and its debug lines are what every touch writes).
+    // Two touches that meet nothing first: the refused tap must do what the second does (its
+    // lift does what every lift does once the first has, and its debug lines are what every
+    // touch writes).
     int started = 0;
     if (!row.heldDown) {
-        p.collect();
+        p.tap(kNowhere.x, kNowhere.y);
         int idle = stillOf(p).actions;
         p.tap(kNowhere.x, kNowhere.y);
         started = stillOf(p).actions - idle;
