@@ -92,10 +92,14 @@ void ToolKit::showAndWiggle(Node* icon, float delay)
     icon->runAction(sequence({delayTime(delay), show(), rotateBy(0.1f, 10), rotateBy(0.1f, -10)}));
 }
 
+// A rest still running gives way to the new one: the stove's starts again at every lift, and
+// the earlier one's fade would otherwise end it before its 0.8 s.
 void ToolKit::slowCooldown(Node* icon)
 {
+    constexpr int kRestTag = 7303;
+    icon->stopActionByTag(kRestTag);
     icon->setOpacity(254);
-    icon->runAction(sequence({delayTime(0.7f), fadeTo(0.1f, 255)}));
+    icon->runAction(sequence({delayTime(0.7f), fadeTo(0.1f, 255)}))->setTag(kRestTag);
 }
 
 void ToolKit::slideIn(Node* node, Vec2 to, float delay, bool eased)
