@@ -12,8 +12,13 @@ TextureCache& TextureCache::instance()
 
 Handle<Texture> TextureCache::load(const std::string& name)
 {
-    if (auto found = find(name))
-        return found;
+    if (auto found = find(name)) {
+        if (found->width() > 0 || found->state() != Texture::State::Blank)
+            return found;
+        // a file that is not a picture: decoded once, and each later load told as the first
+        Texture::report("picture cannot be read: ", name);
+        return nullptr;
+    }
     auto bytes = Files::instance().readAsset(name);
     const ImageCodec& codec = ImageCodec::instance();
     Handle<Texture> texture;
@@ -22,8 +27,10 @@ Handle<Texture> TextureCache::load(const std::string& name)
             texture = make<Texture>(name, size->first, size->second, std::move(*bytes), codec.decode);
     if (!texture && bytes && codec.decode) {
         texture = make<Texture>(name, std::move(*bytes), codec.decode); // names it when it cannot be read
-        if (texture->state() == Texture::State::Blank)
+        if (texture->state() == Texture::State::Blank) {
+            textures_[name] = texture; // the blank, 0 x 0, stands in for the failure
             return nullptr;
+        }
     }
     if (!texture) {
         Texture::report(bytes ? "picture cannot be read: " : "picture is missing: ", name);
@@ -43,8 +50,10 @@ void TextureCache::add(const std::string& name, Handle<Texture> texture) { textu
 
 void TextureCache::removeUnusedTextures()
 {
+    // A blank holds nothing but its name, and kept it spares decoding the file again.
+    auto unused = [](const Texture& t) { return t.referenceCount() == 1 && t.state() != Texture::State::Blank; };
     for (auto it = textures_.begin(); it != textures_.end();)
-        it = it->second->referenceCount() == 1 ? textures_.erase(it) : std::next(it);
+        it = unused(*it->second) ? textures_.erase(it) : std::next(it);
 }
 
 void TextureCache::releasePixels(const std::unordered_set<const Texture*>& kept)

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures by file name, loaded once. A file that is missing or not a picture gives no
-// texture and one error line naming it in the run; the sprite then shows nothing. A whole PNG
+// texture and one error line naming it in the run; the sprite then shows nothing. A file
+// that does not decode is decoded once: its blank stays until removeAll, even unused. A whole PNG
 // file is decoded when first shown, on the workers (see Texture): the director hands over
 // the pictures of a frame side by side before drawing it, and the drawing waits for them. A
 // file that is not whole is decoded at once, to know whether it is a picture at all.
@@ -19,7 +20,7 @@ public:
     Handle<Texture> load(const std::string& name);
     Handle<Texture> find(const std::string& name) const;
     void add(const std::string& name, Handle<Texture> texture);
-    // Drops the textures that nothing but the cache holds.
+    // Drops the textures that nothing but the cache holds, but blanks.
     void removeUnusedTextures();
     void removeAll();
     // Lets go of the decoded pixels of every picture held in memory but those `kept`: they are

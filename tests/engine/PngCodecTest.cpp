@@ -243,6 +243,52 @@ TEST(PngCodec, AWholeFileThatDoesNotDecodeIsNamedOnceInTheRunWhenFirstNeeded)
     std::filesystem::remove_all(folder);
 }
 
+// A file that does not decode is decoded once in the cache's life: loaded again, in the same
+// scene or once the scene that used it is gone, it gives what its first load gave (no texture
+// for a file that is not whole, a blank of the header's size for one that is) and is not
+// decoded again.
+TEST(PngCodec, AFileThatDoesNotDecodeIsDecodedOnceHoweverOftenItIsLoaded)
+{
+    std::string plum = *Files::readFile(fixture("plum.png"));
+    auto folder = std::filesystem::temp_directory_path() / ("plum-unreadable-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    // names of their own: each is named once in the whole run
+    std::ofstream(folder / "whole.png", std::ios::binary)
+        << plum.substr(0, 8 + 25) + chunk("IDAT", std::string(40, 'x')) + chunk("IEND", "");
+    std::filesystem::copy_file(fixture("corrupt.png"), folder / "not-whole.png");
+    backends::PngCodec::install();
+    Files::instance().setAssetRoot(folder.string());
+    TextureCache::instance().removeAll();
+    auto decode = ImageCodec::instance().decode;
+    static std::atomic<int> decoded{0};
+    ImageCodec::instance().decode = [decode](const std::string& bytes) {
+        ++decoded;
+        return decode(bytes);
+    };
+    struct Case {
+        const char* file;
+        Size size; // of the sprite that shows it
+    };
+    for (const Case& c : {Case{"not-whole.png", {0, 0}}, Case{"whole.png", {64, 64}}}) {
+        SCOPED_TRACE(c.file);
+        decoded = 0;
+        Trace::instance().clear();
+        for (int loaded = 0; loaded < 5; ++loaded) {
+            if (loaded == 3)
+                TextureCache::instance().removeUnusedTextures(); // the scene that used it is gone
+            auto sprite = Sprite::create(c.file);
+            EXPECT_EQ(sprite->getContentSize(), c.size);
+            if (auto texture = TextureCache::instance().find(c.file))
+                texture->awaitPixels();
+        }
+        EXPECT_EQ(decoded, 1);
+        EXPECT_EQ(logLines(), std::vector<std::string>{"picture cannot be read: " + std::string(c.file)});
+    }
+    ImageCodec::instance().decode = decode;
+    TextureCache::instance().removeAll();
+    std::filesystem::remove_all(folder);
+}
+
 // A decoding that throws on a worker (memory running out for a picture whose header says
 // 16384 x 16384) leaves that picture blank and named once, and the other pictures draw.
 TEST(PngCodec, ADecodingThatThrowsOnAWorkerLeavesThePictureBlankAndPlayGoesOn)
