@@ -47,7 +47,6 @@ private:
     GlFramebuffers& framebuffers_;
     std::unordered_set<const Texture*> known_;
     std::unordered_map<unsigned, unsigned> targets_; // texture name to framebuffer
-    std::unordered_set<const Texture*> tooLarge_;
     int maxSize_ = 2048;
     unsigned long frame_ = 1;
 };

@@ -82,6 +82,11 @@ struct Quad {
     bool atFullAlpha() const;
 };
 
+// The whole pixels around `box`, and one more on each side: what drawing a picture over the
+// box can change, and the texels the filter reads for a box of texels, since it mixes each
+// texel with its neighbours where a picture is drawn larger or between pixels.
+Rect filterReach(const Rect& box);
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
