@@ -38,6 +38,8 @@ public:
     void newFrame();
     // Textures that hold device storage now.
     size_t count() const { return known_.size(); }
+    // The longest side of a texture the device holds.
+    int largestSide() const { return maxSize_; }
 
 private:
     static void released(const Texture& texture);

@@ -1,6 +1,10 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -21,6 +25,8 @@ Handle<Texture> TextureCache::load(const std::string& name)
     }
     auto bytes = Files::instance().readAsset(name);
     const ImageCodec& codec = ImageCodec::instance();
+    if (bytes && codec.claimedSize && refusedAsTooLarge(name, codec.claimedSize(*bytes)))
+        return nullptr;
     Handle<Texture> texture;
     if (bytes && codec.decode && codec.wholeSize)
         if (auto size = codec.wholeSize(*bytes))
@@ -38,6 +44,19 @@ Handle<Texture> TextureCache::load(const std::string& name)
     }
     textures_[name] = texture;
     return texture;
+}
+
+// Named with the sizes the header claims and the bound they pass. Nothing is kept: loaded
+// again, only the header is read again, and named again (a `missing` event).
+bool TextureCache::refusedAsTooLarge(const std::string& name, std::optional<std::pair<int, int>> claimed)
+{
+    Renderer* device = Renderer::device();
+    int largest = std::min(kLargestSide, device ? device->largestSide() : kLargestSide);
+    if (!claimed || (claimed->first <= largest && claimed->second <= largest))
+        return false;
+    reportMissing(name, fmt::format("picture is too large to draw: {} ({} x {}, more than {} x {})", name,
+                                    claimed->first, claimed->second, largest, largest));
+    return true;
 }
 
 Handle<Texture> TextureCache::find(const std::string& name) const

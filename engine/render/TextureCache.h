@@ -4,7 +4,9 @@
 // that does not decode is decoded once: its blank stays until removeAll, even unused. A whole PNG
 // file is decoded when first shown, on the workers (see Texture): the director hands over
 // the pictures of a frame side by side before drawing it, and the drawing waits for them. A
-// file that is not whole is decoded at once, to know whether it is a picture at all.
+// file that is not whole is decoded at once, to know whether it is a picture at all. A picture
+// too large to draw (kLargestSide) is named and gives no texture, and is not decoded.
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -30,7 +32,15 @@ public:
     void finishDecoding();
     size_t size() const { return textures_.size(); }
 
+    // No picture of the game is larger than 1024 x 1024. A file whose header claims a side
+    // longer than this, or than the device can hold, is refused before it is decoded: the
+    // decoding would set aside the pixels first, and a file of a hundred bytes can claim a
+    // gigabyte.
+    static constexpr int kLargestSide = 4096;
+
 private:
+    static bool refusedAsTooLarge(const std::string& name, std::optional<std::pair<int, int>> claimed);
+
     std::unordered_map<std::string, Handle<Texture>> textures_;
 };
 
