@@ -111,14 +111,7 @@ void GlRenderer::setColorMask(bool r, bool g, bool b, bool a)
 void GlRenderer::pushClip(const Rect& world)
 {
     auto& clips = target().clips;
-    Rect clip = world;
-    if (!clips.empty()) {
-        const Rect& outer = clips.back();
-        float x0 = std::max(outer.minX(), clip.minX()), x1 = std::min(outer.maxX(), clip.maxX());
-        float y0 = std::max(outer.minY(), clip.minY()), y1 = std::min(outer.maxY(), clip.maxY());
-        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-    clips.push_back(clip);
+    clips.push_back(clips.empty() ? world : clips.back().intersection(world));
     syncBatch();
 }
 

@@ -43,6 +43,7 @@ public:
     void endTarget() override;
     void clear(Color4F colour) override;
     std::optional<Image> readTarget(const Texture& texture) override;
+    int largestSide() const override { return textures_.largestSide(); }
 
     struct Stats {
         long drawCalls = 0;

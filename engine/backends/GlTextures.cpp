@@ -53,7 +53,6 @@ void GlTextures::release(const Texture& texture)
 {
     if (beforeRelease)
         beforeRelease(texture); // also for a texture queued but not yet uploaded
-    tooLarge_.erase(&texture);
     if (!known_.erase(&texture))
         return;
     if (auto it = targets_.find(texture.deviceId); it != targets_.end()) {
@@ -107,8 +106,7 @@ bool GlTextures::upload(const Texture& texture)
     if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
         return false;
     if (image.width > maxSize_ || image.height > maxSize_) {
-        if (tooLarge_.insert(&texture).second)
-            logError("picture is too large to draw: " + texture.name());
+        reportMissing(texture.name(), "picture is too large to draw: " + texture.name());
         return false;
     }
     if (!texture.deviceId)

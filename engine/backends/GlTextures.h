@@ -38,6 +38,8 @@ public:
     void newFrame();
     // Textures that hold device storage now.
     size_t count() const { return known_.size(); }
+    // The longest side of a texture the device holds.
+    int largestSide() const { return maxSize_; }
 
 private:
     static void released(const Texture& texture);
@@ -47,7 +49,6 @@ private:
     GlFramebuffers& framebuffers_;
     std::unordered_set<const Texture*> known_;
     std::unordered_map<unsigned, unsigned> targets_; // texture name to framebuffer
-    std::unordered_set<const Texture*> tooLarge_;
     int maxSize_ = 2048;
     unsigned long frame_ = 1;
 };

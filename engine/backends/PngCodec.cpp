@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -154,6 +155,7 @@ void PngCodec::install()
 {
     ImageCodec::instance().decode = &PngCodec::decode;
     ImageCodec::instance().wholeSize = &PngCodec::wholeSize;
+    ImageCodec::instance().claimedSize = &PngCodec::claimedSize;
     ImageCodec::instance().savePng = [](const Image& image, const std::string& path, bool withAlpha,
                                         std::error_code& why) { return save(image, path, withAlpha, why); };
 }
@@ -188,6 +190,16 @@ std::optional<std::pair<int, int>> PngCodec::wholeSize(const std::string& bytes)
     if (width <= 0 || height <= 0 || !chunksWhole(bytes))
         return std::nullopt;
     return std::pair{width, height};
+}
+
+std::optional<std::pair<int, int>> PngCodec::claimedSize(const std::string& bytes)
+{
+    if (!hasSignature(bytes) || bytes.compare(12, 4, "IHDR") != 0)
+        return std::nullopt;
+    auto side = [&](size_t at) {
+        return static_cast<int>(std::min<uint32_t>(word(bytes, at), std::numeric_limits<int>::max()));
+    };
+    return std::pair{side(16), side(20)};
 }
 
 bool PngCodec::save(const Image& image, const std::string& path, bool withAlpha, std::error_code& why)

@@ -18,6 +18,8 @@ public:
     // The size of a PNG whose chunks are all there with their checksums right, read without
     // decoding it; nothing for other bytes. Safe on any thread, as is decode().
     static std::optional<std::pair<int, int>> wholeSize(const std::string& bytes);
+    // The size the header gives, whether or not the rest is whole; nothing without a header.
+    static std::optional<std::pair<int, int>> claimedSize(const std::string& bytes);
     // Encodes in memory, then puts the file in place with Files::replaceFile, so a full
     // disk or a kill leaves an earlier file whole and no temporary one; `why` says why it
     // failed. Without alpha the colours are those shown over black.

@@ -6,14 +6,6 @@
 namespace engine::backends {
 namespace {
 
-// The common part of two boxes; empty (zero or negative size) when they only touch.
-Rect overlap(const Rect& a, const Rect& b)
-{
-    float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
-    float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 float areaOf(const Rect& r) { return r.empty() ? 0 : r.width * r.height; }
 
 bool drawsOpaque(const Quad& quad)
@@ -36,7 +28,7 @@ bool cutAway(std::vector<Rect>& parts, const Rect& hider)
     std::vector<Rect> rest;
     float spared = 0;
     for (const Rect& p : parts) {
-        Rect o = overlap(p, hider);
+        Rect o = p.intersection(hider);
         if (o.empty()) {
             rest.push_back(p);
             continue;
@@ -92,9 +84,9 @@ void QuadBatch::setState(const DrawState& state)
 Rect QuadBatch::shownPart(const Rect& bounds) const
 {
     const DrawState& state = states_.back();
-    Rect shown = overlap(bounds, area_);
+    Rect shown = bounds.intersection(area_);
     if (state.clipped)
-        shown = overlap(shown, state.clip);
+        shown = shown.intersection(state.clip);
     return state.mask == 0 ? Rect{} : shown;
 }
 
@@ -129,7 +121,7 @@ bool QuadBatch::leavesAllAsItIs(const Quad& quad)
     Size size = quad.texture->size();
     Rect sampled{u0 * size.width - 1, (1 - v1) * size.height - 1, (u1 - u0) * size.width + 2,
                  (v1 - v0) * size.height + 2};
-    return overlap(sampled, quad.texture->visibleBox()).empty();
+    return sampled.intersection(quad.texture->visibleBox()).empty();
 }
 
 // The whole pixels of the target that the quad sets to its own colour: an opaque picture's
@@ -157,7 +149,7 @@ Rect QuadBatch::hiddenBy(const Quad& quad, const Rect& bounds) const
     float xa = ll.x + (left - ll.u * tw) * perU, xb = ll.x + (right - ll.u * tw) * perU;
     float ya = ll.y + (top - ll.v * th) * perV, yb = ll.y + (bottom - ll.v * th) * perV;
     Rect shown{std::min(xa, xb), std::min(ya, yb), std::abs(xb - xa), std::abs(yb - ya)};
-    return innerPixels(overlap(shown, bounds));
+    return innerPixels(shown.intersection(bounds));
 }
 
 // The pixels any part of the box touches.
@@ -194,7 +186,7 @@ size_t QuadBatch::cull()
         std::vector<Rect> rest{outerPixels(q.bounds)};
         // The hiders that take most of it first: the parts a cut may make are few.
         std::sort(hiders.begin(), hiders.end(), [&](const Rect& a, const Rect& b) {
-            return areaOf(overlap(a, rest.front())) > areaOf(overlap(b, rest.front()));
+            return areaOf(a.intersection(rest.front())) > areaOf(b.intersection(rest.front()));
         });
         bool cut = false;
         for (const Rect& h : hiders)
@@ -233,12 +225,12 @@ void QuadBatch::split(const QueuedQuad& q, const std::vector<Rect>& parts, std::
     for (const Rect& p : parts) {
         Rect part{p.x / perUnit_.x, p.y / perUnit_.y, p.width / perUnit_.x, p.height / perUnit_.y};
         DrawState clipped = states_[q.state];
-        clipped.clip = clipped.clipped ? overlap(clipped.clip, part) : part;
+        clipped.clip = clipped.clipped ? clipped.clip.intersection(part) : part;
         clipped.clipped = true;
         states_.push_back(clipped);
         QueuedQuad piece = q;
         piece.state = static_cast<uint16_t>(states_.size() - 1);
-        piece.bounds = overlap(q.bounds, part);
+        piece.bounds = q.bounds.intersection(part);
         into.push_back(piece);
     }
 }

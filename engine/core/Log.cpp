@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <unordered_set>
 
 #include "engine/core/Trace.h"
 
@@ -24,6 +25,14 @@ void logLine(LogLevel level, const std::string& text)
 }
 
 void logError(const std::string& text) { logLine(LogLevel::Error, text); }
+
+void reportMissing(const std::string& name, const std::string& line)
+{
+    static std::unordered_set<std::string> named;
+    traceMissing(name);
+    if (named.insert(line).second)
+        logError(line);
+}
 
 void logAssert(const std::string& message) { logLine(LogLevel::Warn, "Assert failed: " + message); }
 

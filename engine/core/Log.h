@@ -27,6 +27,13 @@ template <class... Args> void log(const char* format, const Args&... args)
 // An error that names its file: one line, and the game goes on without it.
 void logError(const std::string& text);
 
+// Names something the game asked for and cannot have (a picture, a font, a particle list):
+// a `missing` trace event for `name` each time, so that the script driver sees every ask,
+// and the line, which names it and says why, once in the run, however often it is asked for
+// again. The line is the key, not the name alone: a font and a picture may share a file name.
+// On the game thread.
+void reportMissing(const std::string& name, const std::string& line);
+
 // The engine's assertion log: "Assert failed: %s".
 void logAssert(const std::string& message);
 

@@ -49,10 +49,21 @@ struct Rect {
     constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
     // An empty box holds nothing: a node scaled to 0 cannot be hit.
     constexpr bool contains(Vec2 p) const { return !empty() && p.x >= x && p.x <= maxX() && p.y >= y && p.y <= maxY(); }
+    // Boxes that only touch intersect: a hit test counts a touch.
     constexpr bool intersects(const Rect& o) const
     {
         return !(maxX() < o.x || o.maxX() < x || maxY() < o.y || o.maxY() < y);
     }
+    // The common part of two boxes: of no size where they only touch or lie apart.
+    constexpr Rect intersection(const Rect& o) const
+    {
+        float x0 = std::max(x, o.x), x1 = std::min(maxX(), o.maxX());
+        float y0 = std::max(y, o.y), y1 = std::min(maxY(), o.maxY());
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    // The boxes share some area. Boxes that only touch share no pixel, so drawing into one
+    // changes nothing in the other.
+    constexpr bool overlaps(const Rect& o) const { return !intersection(o).empty(); }
     constexpr bool covers(const Rect& o) const
     {
         return o.x >= x && o.y >= y && o.maxX() <= maxX() && o.maxY() <= maxY();

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Trace.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Plist.h"
 
@@ -60,11 +58,8 @@ bool ParticleSystem::initWithFile(const std::string& file)
     Plist list = text ? Plist::parse(*text, error) : Plist();
     recipe_ = list ? ParticleRecipe::read(list, error) : std::nullopt;
     if (!recipe_) {
-        static std::set<std::string> reported;
-        traceMissing(file);
-        if (reported.insert(file).second)
-            logError(text ? "particle list cannot be read: " + file + " (" + error + ")"
-                          : "particle list is missing: " + file);
+        reportMissing(file, text ? "particle list cannot be read: " + file + " (" + error + ")"
+                                 : "particle list is missing: " + file);
         return false;
     }
     texture_ = TextureCache::instance().load(recipe_->texture); // reports a missing picture itself

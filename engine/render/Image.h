@@ -28,6 +28,9 @@ struct ImageCodec {
     // such a picture is decoded on a worker thread (so `decode` must be safe on any thread).
     // Unset, or nothing for the bytes: they are decoded at once.
     std::function<std::optional<std::pair<int, int>>(const std::string& bytes)> wholeSize;
+    // The width and height that the bytes' header claims, read before anything else is
+    // checked or allocated; nothing when they have no such header.
+    std::function<std::optional<std::pair<int, int>>(const std::string& bytes)> claimedSize;
     // Writes a PNG (with or without alpha); false when the file could not be written, and
     // `why` says why.
     std::function<bool(const Image& image, const std::string& path, bool withAlpha, std::error_code& why)> savePng;

@@ -111,11 +111,10 @@ void RenderTexture::drawNode(Node& node)
 // the canvas.
 void RenderTexture::grow(const Rect& box)
 {
-    float w = float(pixelsWide()), h = float(pixelsHigh());
-    float x0 = std::max(0.0f, std::floor(box.minX()) - 1), x1 = std::min(w, std::ceil(box.maxX()) + 1);
-    float y0 = std::max(0.0f, std::floor(box.minY()) - 1), y1 = std::min(h, std::ceil(box.maxY()) + 1);
-    if (x0 >= x1 || y0 >= y1)
+    Rect reach = filterReach(box).intersection({0, 0, float(pixelsWide()), float(pixelsHigh())});
+    if (reach.empty())
         return;
+    float x0 = reach.minX(), x1 = reach.maxX(), y0 = reach.minY(), y1 = reach.maxY();
     Rect drawn = texture_->visibleBox();
     if (!drawn.empty()) {
         x0 = std::min(x0, drawn.minX()), x1 = std::max(x1, drawn.maxX());

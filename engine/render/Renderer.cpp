@@ -20,6 +20,12 @@ Rect Quad::bounds() const
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Rect filterReach(const Rect& box)
+{
+    float x0 = std::floor(box.minX()) - 1, y0 = std::floor(box.minY()) - 1;
+    return {x0, y0, std::ceil(box.maxX()) + 1 - x0, std::ceil(box.maxY()) + 1 - y0};
+}
+
 bool Quad::upright() const
 {
     auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };

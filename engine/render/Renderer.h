@@ -3,6 +3,7 @@
 // batches them. The real one draws with OpenGL ES 2 (backends/); the null one draws nothing
 // and serves the headless runs.
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -82,6 +83,11 @@ struct Quad {
     bool atFullAlpha() const;
 };
 
+// The whole pixels around `box`, and one more on each side: what drawing a picture over the
+// box can change, and the texels the filter reads for a box of texels, since it mixes each
+// texel with its neighbours where a picture is drawn larger or between pixels.
+Rect filterReach(const Rect& box);
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -119,6 +125,9 @@ public:
     // one that only notes what a frame would draw (FramePictures) notes it and says no, and
     // the node then draws nothing of it. A quad's picture is offered with the quad.
     virtual bool offer(const Texture& picture);
+    // The longest side of a picture the device can hold; a renderer without a device sets
+    // no bound of its own.
+    virtual int largestSide() const { return std::numeric_limits<int>::max(); }
 
     // The renderer that owns the drawing device, if one is up (the host's, or a test's).
     static Renderer* device();

@@ -27,11 +27,6 @@ public:
     std::vector<Quad> quads;
 };
 
-bool overlaps(const Rect& a, const Rect& b)
-{
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
 } // namespace
 
 struct StampMask::Laid {
@@ -75,11 +70,9 @@ bool StampMask::laidFlat(Node& stamp, Laid& laid) const
     if (q.texture != picture_ || q.blend != kBlendPremultiplied || !q.atFullAlpha() || !q.upright())
         return false;
     laid.quad = q;
-    float x0 = std::min(q.v[0].x, q.v[1].x), x1 = std::max(q.v[0].x, q.v[1].x);
-    float y0 = std::min(q.v[0].y, q.v[2].y), y1 = std::max(q.v[0].y, q.v[2].y);
-    float rx = std::floor(x0) - 1, ry = std::floor(y0) - 1;
-    laid.reach = {rx, ry, std::ceil(x1) + 1 - rx, std::ceil(y1) + 1 - ry};
-    laid.centre = {(x0 + x1) / 2, (y0 + y1) / 2};
+    Rect bounds = q.bounds();
+    laid.reach = filterReach(bounds);
+    laid.centre = bounds.centre();
     return true;
 }
 
@@ -165,10 +158,10 @@ void StampMask::join(std::vector<Rect>& boxes, const std::vector<Rect>& row)
         if (o != boxes.begin() + long(below)) {
             float x0 = std::min(o->minX(), r.minX()), x1 = std::max(o->maxX(), r.maxX());
             Rect wider{x0, o->minY(), x1 - x0, r.maxY() - o->minY()};
-            auto clash = [&](const Rect& other) { return &other != &*o && overlaps(other, wider); };
+            auto clash = [&](const Rect& other) { return &other != &*o && other.overlaps(wider); };
             bool free =
                 std::none_of(boxes.begin(), boxes.end(), clash) &&
-                std::none_of(row.begin(), row.end(), [&](const Rect& s) { return &s != &r && overlaps(s, wider); });
+                std::none_of(row.begin(), row.end(), [&](const Rect& s) { return &s != &r && s.overlaps(wider); });
             if (free) {
                 *o = wider;
                 continue;
@@ -224,7 +217,7 @@ void StampMask::lay(RenderTexture& canvas, const std::vector<Handle<Sprite>>& st
     for (const Rect& box : reached) {
         device->pushClip(box);
         for (size_t i = 0; i < stamps.size(); ++i)
-            if (overlaps(laid[i].reach, box))
+            if (laid[i].reach.overlaps(box))
                 canvas.drawNode(*stamps[i]);
         device->popClip();
     }

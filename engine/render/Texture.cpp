@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Trace.h"
 #include "engine/core/WorkerPool.h"
 
 namespace engine {
@@ -54,13 +52,7 @@ ImageCodec& ImageCodec::instance()
     return codec;
 }
 
-void Texture::report(const std::string& problem, const std::string& name)
-{
-    static std::set<std::string> named; // the game thread's alone: decodings are taken in there
-    traceMissing(name);
-    if (named.insert(name).second)
-        logError(problem + name);
-}
+void Texture::report(const std::string& problem, const std::string& name) { reportMissing(name, problem + name); }
 
 Texture::Texture(std::string name, Image image)
     : name_(std::move(name)), width_(image.width), height_(image.height), image_(std::move(image))

@@ -109,7 +109,7 @@ public:
     unsigned revision() const { return revision_; }
 
     // Names a picture that cannot be shown ("picture is missing: " and the name), once in the
-    // run for each name; each time, a `missing` trace event.
+    // run for each name and problem; each time, a `missing` trace event (reportMissing).
     static void report(const std::string& problem, const std::string& name);
 
     // Owned by the renderer that drew it; released through the hook when the texture dies.

@@ -71,15 +71,14 @@ void Sprite::draw(Renderer& renderer, const Affine& world, float opacity)
     // holds only while a clear pixel keeps what lies under it; a blend that scales the
     // destination otherwise (a mask drawn with a zero destination factor) must cover its whole
     // frame.
-    Rect visible = rect_;
+    Rect drawn = rect_;
     if (blend_.clearKeepsBelow()) {
         Rect box = texture_->visibleBox();
-        visible = box.empty() ? box : Rect{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+        drawn = box.empty() ? box : rect_.intersection(filterReach(box));
     }
-    float x0 = std::max(rect_.minX(), visible.minX()), x1 = std::min(rect_.maxX(), visible.maxX());
-    float y0 = std::max(rect_.minY(), visible.minY()), y1 = std::min(rect_.maxY(), visible.maxY());
-    if (x0 >= x1 || y0 >= y1)
+    if (drawn.empty())
         return;
+    float x0 = drawn.minX(), x1 = drawn.maxX(), y0 = drawn.minY(), y1 = drawn.maxY();
     float tw = texture_->size().width, th = texture_->size().height;
     // Local (node) coordinates of the drawn part; the frame's lower-left is the origin.
     float lx0 = x0 - rect_.x, lx1 = x1 - rect_.x, ly0 = y0 - rect_.y, ly1 = y1 - rect_.y;

@@ -2,12 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <set>
 #include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Trace.h"
 
 namespace engine {
 namespace {
@@ -94,23 +92,14 @@ std::optional<Image> Label::rasterize()
         return std::nullopt;
     std::string path = findFont(font_);
     if (path.empty()) {
-        reportOnce("font is missing: " + font_);
+        reportMissing(font_, "font is missing: " + font_);
         return std::nullopt;
     }
     int pixels = std::max(1, int(std::lround(size_)));
     auto image = render(path, pixels, text_, std::max(0, int(std::lround(width_))), alignment_);
     if (!image)
-        reportOnce("font cannot be read: " + font_);
+        reportMissing(font_, "font cannot be read: " + font_); // labels of a bad font are made again and again
     return image;
-}
-
-// Labels of a bad font are made again and again; the fault is told once.
-void Label::reportOnce(const std::string& line)
-{
-    static std::set<std::string> told;
-    traceMissing(font_);
-    if (told.insert(line).second)
-        logError(line);
 }
 
 } // namespace engine

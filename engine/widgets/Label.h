@@ -35,7 +35,6 @@ public:
 private:
     void redraw();
     std::optional<Image> rasterize();
-    void reportOnce(const std::string& line);
 
     std::string text_, font_;
     float size_ = 12, width_ = 0;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <GLES2/gl2.h>
+
 #include <functional>
 
 #include "GlStage.h"
 #include "engine/core/Files.h"
+#include "engine/core/Trace.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 
@@ -286,4 +289,29 @@ TEST(GlRenderer, PicturesMadeInMemoryKeepTheirPixelsAfterTheUpload)
     spriteAt(texture, 50, 50, *root);
     stage.draw(*root);
     EXPECT_TRUE(texture->holdsPixels());
+}
+
+// A picture wider than the device can hold draws nothing. It is named once in the run by its
+// name, though two textures bear it, and every drawing of it leaves a `missing` event, as a
+// missing file does.
+TEST(GlRenderer, APictureTooLargeToDrawIsNamedOnceByNameAndTracedAtEachDrawing)
+{
+    test::GlStage stage;
+    REQUIRE_GL(stage);
+    int largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    auto root = Node::create();
+    for (int copy = 0; copy < 2; ++copy)
+        spriteAt(test::solid(largest + 1, 1, kRed), 384, 512, *root)->setScale(0.01f);
+    Trace::instance().clear();
+    stage.draw(*root);
+    stage.draw(*root);
+    int lines = 0, missing = 0;
+    for (const TraceEvent& e : Trace::instance().take()) {
+        lines += e.kind == "log" && e.name == "picture is too large to draw: solid";
+        missing += e.kind == "missing" && e.name == "solid";
+    }
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(missing, 4);
+    EXPECT_EQ(stage.renderer->stats().quads, 0);
 }

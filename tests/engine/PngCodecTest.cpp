@@ -243,6 +243,130 @@ TEST(PngCodec, AWholeFileThatDoesNotDecodeIsNamedOnceInTheRunWhenFirstNeeded)
     std::filesystem::remove_all(folder);
 }
 
+// A file that does not decode is decoded once in the cache's life: loaded again, in the same
+// scene or once the scene that used it is gone, it gives what its first load gave (no texture
+// for a file that is not whole, a blank of the header's size for one that is) and is not
+// decoded again.
+TEST(PngCodec, AFileThatDoesNotDecodeIsDecodedOnceHoweverOftenItIsLoaded)
+{
+    std::string plum = *Files::readFile(fixture("plum.png"));
+    auto folder = std::filesystem::temp_directory_path() / ("plum-unreadable-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    // names of their own: each is named once in the whole run
+    std::ofstream(folder / "whole.png", std::ios::binary)
+        << plum.substr(0, 8 + 25) + chunk("IDAT", std::string(40, 'x')) + chunk("IEND", "");
+    std::filesystem::copy_file(fixture("corrupt.png"), folder / "not-whole.png");
+    backends::PngCodec::install();
+    Files::instance().setAssetRoot(folder.string());
+    TextureCache::instance().removeAll();
+    auto decode = ImageCodec::instance().decode;
+    static std::atomic<int> decoded{0};
+    ImageCodec::instance().decode = [decode](const std::string& bytes) {
+        ++decoded;
+        return decode(bytes);
+    };
+    struct Case {
+        const char* file;
+        Size size; // of the sprite that shows it
+    };
+    for (const Case& c : {Case{"not-whole.png", {0, 0}}, Case{"whole.png", {64, 64}}}) {
+        SCOPED_TRACE(c.file);
+        decoded = 0;
+        Trace::instance().clear();
+        for (int loaded = 0; loaded < 5; ++loaded) {
+            if (loaded == 3)
+                TextureCache::instance().removeUnusedTextures(); // the scene that used it is gone
+            auto sprite = Sprite::create(c.file);
+            EXPECT_EQ(sprite->getContentSize(), c.size);
+            if (auto texture = TextureCache::instance().find(c.file))
+                texture->awaitPixels();
+        }
+        EXPECT_EQ(decoded, 1);
+        EXPECT_EQ(logLines(), std::vector<std::string>{"picture cannot be read: " + std::string(c.file)});
+    }
+    ImageCodec::instance().decode = decode;
+    TextureCache::instance().removeAll();
+    std::filesystem::remove_all(folder);
+}
+
+// A header that claims more than a picture of the game could need, or than the device can
+// hold, is refused before any decoding: no texture, and one line with the sizes. The files
+// are a few dozen bytes, whole (checksums right) or not.
+TEST(PngCodec, APictureTooLargeToDrawIsRefusedBeforeItIsDecoded)
+{
+    std::string plum = *Files::readFile(fixture("plum.png"));
+    auto claiming = [&](uint32_t width, uint32_t height, bool whole) {
+        std::string header = plum.substr(16, 13);
+        for (int i = 0; i < 4; ++i)
+            header[i] = char(width >> (24 - 8 * i)), header[4 + i] = char(height >> (24 - 8 * i));
+        std::string bytes =
+            plum.substr(0, 8) + chunk("IHDR", header) + chunk("IDAT", std::string(40, 'x')) + chunk("IEND", "");
+        if (!whole)
+            bytes[32] ^= 1; // the header's checksum
+        return bytes;
+    };
+    struct DeviceOf : NullRenderer {
+        explicit DeviceOf(int side) : side(side) {}
+        int largestSide() const override { return side; }
+        int side;
+    };
+    struct Case {
+        uint32_t width, height;
+        bool whole;
+        int device;       // its longest side, 0 for no device
+        const char* line; // empty: not refused
+    };
+    const Case cases[] = {
+        {16383, 16383, true, 0, "(16383 x 16383, more than 4096 x 4096)"},
+        {16383, 16383, false, 0, "(16383 x 16383, more than 4096 x 4096)"},
+        {4097, 1, true, 8192, "(4097 x 1, more than 4096 x 4096)"},
+        {1, 0x80000000u, true, 0, "(1 x 2147483647, more than 4096 x 4096)"},
+        {2049, 64, true, 2048, "(2049 x 64, more than 2048 x 2048)"},
+        {4096, 4096, true, 0, ""},
+        {2048, 2048, true, 2048, ""},
+    };
+    auto folder = std::filesystem::temp_directory_path() / ("plum-too-large-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    backends::PngCodec::install();
+    Files::instance().setAssetRoot(folder.string());
+    TextureCache::instance().removeAll();
+    auto decode = ImageCodec::instance().decode;
+    static std::atomic<int> decoded{0};
+    ImageCodec::instance().decode = [decode](const std::string& bytes) {
+        ++decoded;
+        return decode(bytes);
+    };
+    Renderer* before = Renderer::device();
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string name = "claims-" + std::to_string(n++) + ".png";
+        SCOPED_TRACE(name);
+        std::ofstream(folder / name, std::ios::binary) << claiming(c.width, c.height, c.whole);
+        DeviceOf device(c.device);
+        Renderer::setDevice(c.device ? &device : nullptr);
+        decoded = 0;
+        Trace::instance().clear();
+        auto first = TextureCache::instance().load(name);
+        auto again = TextureCache::instance().load(name);
+        std::vector<TraceEvent> events = Trace::instance().pending();
+        if (*c.line) {
+            EXPECT_FALSE(first);
+            EXPECT_FALSE(again);
+            EXPECT_EQ(logLines(), std::vector<std::string>{"picture is too large to draw: " + name + " " + c.line});
+            EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& e) { return e.kind == "missing"; }), 2);
+            EXPECT_EQ(decoded, 0);
+        } else {
+            ASSERT_TRUE(first);
+            EXPECT_EQ(first->size(), (Size{float(c.width), float(c.height)}));
+            EXPECT_EQ(first->state(), Texture::State::FileOnly);
+        }
+    }
+    Renderer::setDevice(before);
+    ImageCodec::instance().decode = decode;
+    TextureCache::instance().removeAll();
+    std::filesystem::remove_all(folder);
+}
+
 // A decoding that throws on a worker (memory running out for a picture whose header says
 // 16384 x 16384) leaves that picture blank and named once, and the other pictures draw.
 TEST(PngCodec, ADecodingThatThrowsOnAWorkerLeavesThePictureBlankAndPlayGoesOn)

@@ -51,6 +51,34 @@ size_t differing(const Image& a, const Image& b, size_t first, size_t step)
 
 } // namespace
 
+// Boxes and stamps meet on whole pixels: a stamp whose reach only touches a box has no pixel
+// in it and is not drawn through it, and boxes that only touch may be joined, since they
+// share no pixel. A hit test counts the touch.
+TEST(StampMask, BoxesThatOnlyTouchShareNoPixel)
+{
+    const Rect box{8, 8, 8, 8};
+    struct Case {
+        Rect other;
+        bool shares;
+        Rect common;
+    };
+    const Case cases[] = {
+        {{16, 8, 8, 8}, false, {16, 8, 0, 8}},   // beside it
+        {{4, 16, 8, 8}, false, {8, 16, 4, 0}},   // above it
+        {{16, 16, 2, 2}, false, {16, 16, 0, 0}}, // at a corner
+        {{20, 30, 2, 2}, false, {20, 30, 0, 0}}, // apart: no size, never less
+        {{15, 4, 8, 8}, true, {15, 8, 1, 4}},    // one column in common
+        {{10, 10, 2, 2}, true, {10, 10, 2, 2}},  // within
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.other.x << ", " << c.other.y);
+        EXPECT_EQ(box.overlaps(c.other), c.shares);
+        EXPECT_EQ(c.other.overlaps(box), c.shares);
+        EXPECT_EQ(box.intersection(c.other), c.common);
+        EXPECT_EQ(box.intersects(c.other), c.other.x < 20);
+    }
+}
+
 // Trails across, along, aslant, short, long, between pixels, scaled and running off the
 // canvas, each over paint already there and followed by a fill through the alpha: the mask
 // leaves the alpha, and after the fill every byte, that laying each stamp whole leaves.
