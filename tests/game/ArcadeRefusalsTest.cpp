@@ -6,7 +6,7 @@
 
 #include "CleaningPlay.h"
 #include "FruitCatchingPlay.h"
-#include "Refusals.h"
+#include "RefusedTaps.h"
 #include "VegetableSlicingPlay.h"
 #include "arcade/Phase2_fruitsColllection.h"
 #include "arcade/Phase4_fruitCuttiing.h"
@@ -64,21 +64,10 @@ struct Game {
     float held = 0;
 };
 
-plum::ArcadeScene* running()
-{
-    for (auto& child : engine::Director::instance().runningScene()->getChildren())
-        if (auto* scene = dynamic_cast<plum::ArcadeScene*>(child.get()))
-            return scene;
-    return nullptr;
-}
-
-// A touch's own debug lines, and the idle that every touch end gives Tobi, but not while the
-// level has failed: knocked over by the bomb, he stays down until Replay.
+// A touch's own debug lines.
 bool touchNoise(const engine::TraceEvent& e)
 {
-    if (e.kind == "log")
-        return e.name == "okkk in fine...." || e.name.starts_with("began ") || e.name.starts_with("Vec2(");
-    return e.kind == "animation" && e.name == "Remove_Basket_idle" && running() && !running()->isFailed;
+    return e.name == "okkk in fine...." || e.name.starts_with("began ") || e.name.starts_with("Vec2(");
 }
 
 std::string arrows(Game& g)
@@ -162,17 +151,20 @@ std::vector<Row<Game>> rowsFor(int level)
                   [](Game&) { return test::layerOf<plum::Phase2_fruitsColllection>().upBasket->getTag() == 1; }},
              }});
     if (level == 4)
-        rows.push_back(
-            {"the story card takes the swipes and taps that fall on it",
-             [](Game&) {
-                 return fmt::format("tutorial {}", test::layerOf<plum::Phase4_fruitCuttiing>().tutorialHand->getTag());
-             },
-             {
-                 {"the card up", [](Game& g) { g.a.waitUntil(3); }, [](Game& g) { test::slicing::sliceTutorial(g.a); }},
-                 {"the card up", nullptr, [](Game& g) { g.tapNext(); }},
-                 {"the card parked", [](Game& g) { g.a.waitUntil(7.2); },
-                  [](Game& g) { test::slicing::sliceTutorial(g.a); }, "Cutting.mp3"},
-             }});
+        rows.push_back({"the story card takes the swipes and taps that fall on it",
+                        [](Game&) {
+                            return fmt::format("tutorial {}",
+                                               test::layerOf<plum::Phase4_fruitCuttiing>().tutorialHand->getTag());
+                        },
+                        {
+                            {.when = "the card up",
+                             .before = [](Game& g) { g.a.waitUntil(3); },
+                             .tap = [](Game& g) { test::slicing::sliceTutorial(g.a); },
+                             .swipe = true},
+                            {"the card up", nullptr, [](Game& g) { g.tapNext(); }},
+                            {"the card parked", [](Game& g) { g.a.waitUntil(7.2); },
+                             [](Game& g) { test::slicing::sliceTutorial(g.a); }, "Cutting.mp3"},
+                        }});
     if (level == 4)
         rows.push_back({"after Replay neither Replay nor Menu acts until the next game has an end",
                         buttons,

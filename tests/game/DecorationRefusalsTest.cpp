@@ -5,7 +5,7 @@
 
 #include "CakePlay.h"
 #include "PizzaPlay.h"
-#include "Refusals.h"
+#include "RefusedTaps.h"
 #include "decoration/Phase5_cakeDecoration.h"
 #include "decoration/Phase9_PizzaMaker.h"
 #include "services/Globals.h"
@@ -42,7 +42,7 @@ struct Game {
 };
 
 // Every touch end that reaches the scene writes its point.
-bool touchNoise(const engine::TraceEvent& e) { return e.kind == "log" && e.name.starts_with("Vec2("); }
+bool touchNoise(const engine::TraceEvent& e) { return e.name.starts_with("Vec2("); }
 
 std::string column(Game& g)
 {
@@ -117,20 +117,20 @@ std::vector<Row<Game>> rowsFor(bool cake)
             {"a topper tap while a topper flies starts no flight, though it clicks",
              [](Game& g) { return flyer(g.cakeLevel->toppers.topperFlyer); },
              {
-                 {"a topper in flight",
-                  [](Game& g) {
-                      g.tapAt(kLowerArrow); // the toppers are second on the second page
-                      g.p.wait(0.1);
-                      tapLayer(g.p, 55, 681);
-                      g.p.wait(1.1);
-                      g.item(2);
-                      g.p.wait(0.1);
-                  },
-                  [](Game& g) { g.item(4); },
-                  nullptr,
-                  nullptr,
-                  nullptr,
-                  {"tap button.mp3"}},
+                 {.when = "a topper in flight",
+                  .before =
+                      [](Game& g) {
+                          g.tapAt(kLowerArrow); // the toppers are second on the second page
+                          g.p.wait(0.1);
+                          tapLayer(g.p, 55, 681);
+                          g.p.wait(1.1);
+                          g.item(2);
+                          g.p.wait(0.1);
+                      },
+                  .tap = [](Game& g) { g.item(4); },
+                  .still = {"tap button.mp3"},
+                  // every item tap stops the items' pulses, the flying topper's too
+                  .stillMoves = {"Ph5_5_thumb_"}},
                  {"the topper landed", [](Game& g) { g.p.wait(0.5); }, [](Game& g) { g.item(4); }, "tap button.mp3",
                   [](Game& g) { return g.cakeLevel->toppers.topperFlyer->file() == "P5_Tool_5_use_4.png"; }},
              }});

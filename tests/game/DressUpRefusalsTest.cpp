@@ -4,7 +4,7 @@
 
 #include "Decoration.h"
 #include "DressUpPlay.h"
-#include "Refusals.h"
+#include "RefusedTaps.h"
 
 using plum::Category;
 using plum::phase10;
@@ -38,7 +38,7 @@ struct Game {
 };
 
 // Every touch end that reaches the scene writes its point.
-bool touchNoise(const engine::TraceEvent& e) { return e.kind == "log" && e.name.starts_with("Vec2("); }
+bool touchNoise(const engine::TraceEvent& e) { return e.name.starts_with("Vec2("); }
 
 std::string wardrobe(Game& g)
 {
