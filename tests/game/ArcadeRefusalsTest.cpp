@@ -10,7 +10,6 @@
 #include "VegetableSlicingPlay.h"
 #include "arcade/Phase2_fruitsColllection.h"
 #include "arcade/Phase4_fruitCuttiing.h"
-#include "engine/scene/Director.h"
 
 using test::Arcade;
 using test::Row;
