@@ -1,32 +1,37 @@
 #pragma once
 // A picture loaded for drawing, and the life of its pixels. A Texture belongs to the game
-// thread: only the decoding job below runs elsewhere, on its own copy of the file's bytes.
+// thread: only its decoding job runs elsewhere, on its own copy of the file's bytes.
 //
-// Where its pixels are (state()), and the only calls that move them:
+// Where its pixels are (state()), and the calls that move them:
 //
-//   FileOnly ----decodeAhead()----> Decoding ----taken in----> Decoded
-//       ^  ^                           |                          |
-//       |  '-- releasePixels() --------'  (queued: cancelled;     | pixelsUploaded()
-//       |      a later failure            running: abandoned)     v
-//       '----------------------- deviceCopyFreed() ---------- OnDevice
+//   FileOnly --decodeAhead / awaitPixels--> Decoding --taken in--> Decoded
+//      ^  ^                                  |                       |
+//      |  '-- releasePixels, from either ---'  (a queued job is      | pixelsUploaded
+//      |      (or a later failure)              cancelled, a running |
+//      |                                        one abandoned)       v
+//      '------------------ deviceCopyFreed --------------------- OnDevice
+//                                                                    |  ^
+//                                            awaitPixels (a reader)  v  | releasePixels
+//                                                              DecodedOnDevice
 //
-// - A picture read from a file keeps the file's bytes for good, and starts as FileOnly. Every
-//   decoding, the first and any later one, is one job on the workers; whatever needs the
-//   pixels or their measures waits for it (awaitMeasures, awaitPixels), doing the job itself
-//   when no worker has taken it yet. decodeAhead() never waits.
+// - A picture read from a file keeps the file's bytes for good. Every decoding, the first and
+//   any later one, is one job on the workers; what needs the pixels or their measures waits
+//   for it (awaitMeasures, awaitPixels), doing the job itself when no worker has taken it yet.
+//   decodeAhead() never waits.
 // - Pixels decoded ahead are counted against a budget until they are uploaded or let go; a
-//   later decoding is held back while it is spent (the caller hands it over as uploads free
-//   room). Pixels decoded ahead and not uploaded go after kIdleFrames frames (agePixelsAhead),
-//   wherever they were asked for: the walk of a frame, an animation, a rig, a particle system.
+//   later decoding is held back while it is spent (hasRoomAhead; the director hands it over
+//   as uploads free room). Those no frame uploads go after kIdleFrames frames
+//   (agePixelsAhead), wherever they were asked for: the walk of a frame, an animation, a rig,
+//   a particle system. Pixels a caller waits for (awaitPixels) are its own: not counted.
 // - Once the renderer has uploaded them they go from memory. Read again while the device holds
-//   its copy (awaitPixels), they are DecodedOnDevice: the frames that draw the copy need them
-//   not, and they stay for their reader until let go.
+//   its copy, they are DecodedOnDevice: the frames that draw the copy need them not.
 // - Only the failure of a first decoding means the file is bad: the picture is Blank for good
 //   and named once in the run. A later one (memory running out) is named with its reason, and
-//   the picture is decoded again when it is next needed.
+//   the picture decodes again when it is next needed.
 // - The measures (opacity and the boxes below) are those of the first decoding.
-// - The device's side (its copy, when it was last drawn) is the renderer's own; the renderer
-//   tells the picture only what moves its pixels (pixelsUploaded, deviceCopyFreed).
+// - The device's side (its copy's name, the revision uploaded, the frame that last drew it) is
+//   the renderer's own; it tells the picture only what moves its pixels (pixelsUploaded,
+//   deviceCopyFreed), and a dying picture tells the device's renderer (textureGone).
 #include <functional>
 #include <memory>
 #include <optional>

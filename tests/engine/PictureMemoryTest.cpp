@@ -35,6 +35,19 @@ namespace {
 
 const Color4B kBlack4{0, 0, 0, 255};
 
+// ThreadSanitizer replaces the allocator and keeps no figures where mallinfo2 reads them
+// (it reads 0 there): under it the heap cannot be measured, and its checks are skipped.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define PLUM_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__) || defined(PLUM_THREAD_SANITIZER)
+constexpr bool kHeapMeasured = false;
+#else
+constexpr bool kHeapMeasured = true;
+#endif
+
 // Bytes of the heap in use now, the driver's storage of pictures included.
 double heapMegabytes()
 {
@@ -221,7 +234,9 @@ TEST_F(PictureMemory, AFadeHandsTheOutgoingScenesStorageBackBeforeTheIncomingOne
     stage.renderer->beginFrame(768, 1024);
     double before = heapMegabytes();
     FramePictures incoming = Director::prepare(*swap, *stage.renderer);
-    EXPECT_GT(before - heapMegabytes(), 3.5) << "the table's storage stays until the frame is drawn";
+    if (kHeapMeasured) {
+        EXPECT_GT(before - heapMegabytes(), 3.5) << "the table's storage stays until the frame is drawn";
+    }
     EXPECT_EQ(incoming.pictures().size(), 1u);
     swap->visit(*stage.renderer, Affine::identity(), 1.0f);
     EXPECT_NE(at(stage.renderer->readScreen(), 200, 200), kBlack4);
@@ -290,7 +305,9 @@ TEST_F(PictureMemory, APictureDrawnJustAfterAStrokeLeavesTheDeviceWhenItGoes)
     paintOverATable(16); // the driver's own first costs (its compiled shaders) come here
     double heapBefore = heapMegabytes();
     paintOverATable(1024);
-    EXPECT_LT(heapMegabytes() - heapBefore, 1.0) << "the table's storage stays on the device";
+    if (kHeapMeasured) {
+        EXPECT_LT(heapMegabytes() - heapBefore, 1.0) << "the table's storage stays on the device";
+    }
     Image after = frame(*root);
     EXPECT_EQ(at(after, 384, 700), at(before, 384, 700));
     EXPECT_EQ(at(after, 100, 100), (Color4B{255, 0, 0, 255})) << "the strokes stay";
@@ -457,14 +474,16 @@ TEST_F(PictureMemory, APictureHiddenUnderAnOpaqueOneIsReadyWhenItShowsAndFreedWh
 
 namespace {
 
-// A picture from a "file" whose decoding paints it one colour, counts itself and, while
-// `failing`, runs out of memory; `slow` makes it take that long.
+// A picture from a "file" (it must outlive the picture's decodings) whose decoding paints it
+// one colour, counts itself (and those made on the thread that made it, the game's) and,
+// while `failing`, runs out of memory; `slow` makes it take that long.
 struct PaintedFile {
     explicit PaintedFile(Color4B colour, int size = 64) : colour(colour), size(size) {}
     Handle<Texture> texture(const std::string& name)
     {
         return make<Texture>(name, size, size, "bytes", [this](const std::string&) -> std::optional<Image> {
             ++decodings;
+            onGame += std::this_thread::get_id() == game;
             std::this_thread::sleep_for(slow);
             if (failing)
                 throw std::bad_alloc();
@@ -476,7 +495,8 @@ struct PaintedFile {
     }
     Color4B colour;
     int size;
-    std::atomic<int> decodings{0};
+    std::atomic<int> decodings{0}, onGame{0};
+    std::thread::id game = std::this_thread::get_id();
     std::atomic<bool> failing{false};
     std::chrono::milliseconds slow{0};
 };
@@ -511,8 +531,10 @@ TEST_F(PictureMemory, PicturesDecodedAheadThatNoFrameDrawsGoAndAHiddenAnimationD
     dancer->setPosition(384, 512);
     popup->addChild(dancer);
     dancer->runAction(repeatForever(make<Animate>(frames, 0.1, false)));
-    Handle<Texture> page = PaintedFile({0, 0, 0, 255}).texture("page");
-    page->decodeAhead(); // as a rig does when it loads
+    PaintedFile pageFile({0, 0, 0, 255});
+    Handle<Texture> page = pageFile.texture("page");
+    page->decodeAhead();   // as a rig does when it loads
+    page->awaitDecoding(); // a loaded machine's workers may take a while; it counts from here
     Director::instance().runWithScene(scene);
     Director::instance().step(0);
     long mostAhead = 0;
@@ -536,7 +558,8 @@ TEST_F(PictureMemory, PixelsReadForAHitMaskLeaveTheBudgetOfPixelsAheadOpen)
     Texture* plum = add(*root, "plum.png", {100, 100})->getTexture();
     frame(*root);
     ASSERT_EQ(plum->state(), Texture::State::OnDevice);
-    Handle<Texture> hitArea = PaintedFile({0, 0, 0, 255}, 1300).texture("hit area");
+    PaintedFile hitAreaFile({0, 0, 0, 255}, 1300);
+    Handle<Texture> hitArea = hitAreaFile.texture("hit area");
     EXPECT_FALSE(hitArea->awaitPixels().empty());
     stage.renderer->freeDeviceCopy(*plum, false);
     Director::prepare(*root, *stage.renderer);
@@ -561,6 +584,8 @@ TEST_F(PictureMemory, LettingGoOfAPictureThatIsDecodingNeitherWaitsNorDecodesOnT
         EXPECT_EQ(picture->state(), Texture::State::FileOnly);
         EXPECT_EQ(Texture::pixelsAhead(), 0);
     }
+    EXPECT_EQ(painted.onGame, 0);
+    std::this_thread::sleep_for(painted.slow); // an abandoned decoding still reads `painted`
 }
 
 // The fade's walk of the outgoing scene sees each sprite's picture on show; an animation's
@@ -634,8 +659,9 @@ TEST_F(PictureMemory, APictureReadWhileTheDeviceHoldsItIsDecodedAndOnTheDevice)
         drawn();
     EXPECT_TRUE(stage.renderer->holdsCopy(*plum));
     EXPECT_EQ(plum->state(), Texture::State::DecodedOnDevice);
-    stage.renderer->freeDeviceCopy(*plum, false);
     plum->releasePixels();
+    EXPECT_EQ(plum->state(), Texture::State::OnDevice);
+    stage.renderer->freeDeviceCopy(*plum, false);
     EXPECT_EQ(plum->state(), Texture::State::FileOnly);
     Director::prepare(*scene, *stage.renderer);
     EXPECT_NE(plum->state(), Texture::State::FileOnly) << "no longer decoded ahead";
