@@ -484,18 +484,27 @@ struct PaintedFile {
         return make<Texture>(name, size, size, "bytes", [this](const std::string&) -> std::optional<Image> {
             ++decodings;
             onGame += std::this_thread::get_id() == game;
-            std::this_thread::sleep_for(slow);
-            if (failing)
-                throw std::bad_alloc();
+            auto took = slow;
+            bool fail = failing;
             Image image{size, size, std::vector<uint8_t>(size_t(size) * size * 4)};
             for (size_t p = 0; p < image.rgba.size(); p += 4)
                 std::copy_n(&colour.r, 4, &image.rgba[p]);
+            ++ended; // the last it reads of this: see awaitTheWorkers
+            std::this_thread::sleep_for(took);
+            if (fail)
+                throw std::bad_alloc();
             return image;
         });
     }
+    // Returns once every decoding begun has read all it reads of this (an abandoned one too).
+    void awaitTheWorkers() const
+    {
+        while (ended < decodings)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     Color4B colour;
     int size;
-    std::atomic<int> decodings{0}, onGame{0};
+    std::atomic<int> decodings{0}, onGame{0}, ended{0};
     std::thread::id game = std::this_thread::get_id();
     std::atomic<bool> failing{false};
     std::chrono::milliseconds slow{0};
@@ -585,7 +594,7 @@ TEST_F(PictureMemory, LettingGoOfAPictureThatIsDecodingNeitherWaitsNorDecodesOnT
         EXPECT_EQ(Texture::pixelsAhead(), 0);
     }
     EXPECT_EQ(painted.onGame, 0);
-    std::this_thread::sleep_for(painted.slow); // an abandoned decoding still reads `painted`
+    painted.awaitTheWorkers(); // an abandoned decoding still reads `painted`
 }
 
 // The fade's walk of the outgoing scene sees each sprite's picture on show; an animation's
