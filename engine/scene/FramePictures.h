@@ -28,8 +28,6 @@ public:
     // The pictures shown, in drawing order, each once; and the same as a set, to look up.
     const std::vector<const Texture*>& pictures() const { return pictures_; }
     const std::unordered_set<const Texture*>& pictureSet() const { return known_; }
-    // The pictures shown nodes will show soon (an animation's next frame), not shown now.
-    const std::vector<const Texture*>& upcomingPictures() const { return upcoming_; }
     // Hands the decoding of each picture held as file bytes only to the workers, the shown
     // ones first; those the budget of pixels ahead holds back wait for handOverHeldBack().
     void decodeAhead();
@@ -54,7 +52,7 @@ private:
     const Renderer* drawing_; // null: everywhere
     std::vector<const Texture*> pictures_;
     std::unordered_set<const Texture*> known_;
-    std::vector<const Texture*> upcoming_;
+    std::vector<const Texture*> upcoming_; // what shown nodes will show soon, not shown now
     std::vector<const Texture*> heldBack_; // by the budget, in the order they were met
 };
 
