@@ -2,6 +2,7 @@
 // A frame animation on a sprite: each picture shows for the same time, in order. A frame
 // becomes the sprite's picture with its own frame (size included), so the last frame shown
 // stays the sprite's frame after the animation; later texture swaps keep that size.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,10 @@ public:
     Handle<Action> clone() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    void stop() override;
 
 private:
-    std::vector<Handle<Texture>> frames_;
+    std::shared_ptr<const std::vector<Handle<Texture>>> frames_; // shared with the sprite
     double delay_;
     bool restoreOriginal_;
     int shown_ = -1;

@@ -32,6 +32,10 @@ GlRenderer::GlRenderer(Size design)
         if (batch_.uses(&texture))
             flush();
     };
+    textures_.afterUpload = [this] {
+        if (afterUpload)
+            afterUpload();
+    };
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     auto indices = quadIndices();
@@ -54,6 +58,7 @@ GlRenderer::~GlRenderer()
     if (Renderer::device() == this)
         Renderer::setDevice(nullptr);
     textures_.beforeRelease = nullptr;
+    textures_.afterUpload = nullptr;
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
 }

@@ -34,6 +34,7 @@ public:
     bool shows(const Rect& worldBounds) const override { return targets_.back().valid && batch_.shows(worldBounds); }
     bool admit(const Rect& worldBounds) override;
     void freeDeviceCopy(const Texture& texture, bool targetToo) override;
+    void textureGone(const Texture& texture) override { textures_.forget(texture); }
     void setColorMask(bool r, bool g, bool b, bool a) override;
     void pushClip(const Rect& world) override;
     void popClip() override;
@@ -56,6 +57,8 @@ public:
     void resetStats() { stats_ = {}; }
     // Textures that hold device storage now.
     size_t deviceTextures() const { return textures_.count(); }
+    // The device holds a copy of the texture.
+    bool holdsCopy(const Texture& texture) const { return textures_.holds(texture); }
 
 private:
     struct Target {

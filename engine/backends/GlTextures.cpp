@@ -9,7 +9,6 @@
 
 namespace engine::backends {
 namespace {
-GlTextures* current = nullptr;
 
 void setSampling()
 {
@@ -22,56 +21,44 @@ void setSampling()
 
 GlTextures::GlTextures(GlFramebuffers& framebuffers) : framebuffers_(framebuffers)
 {
-    current = this;
-    Texture::onDestroy = &GlTextures::released;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize_);
 }
 
 GlTextures::~GlTextures()
 {
-    for (const Texture* texture : known_) {
-        glDeleteTextures(1, &texture->deviceId);
-        texture->deviceId = 0;
-        texture->deviceRevision = 0;
+    for (auto& [texture, copy] : copies_) {
+        glDeleteTextures(1, &copy.name);
         texture->deviceCopyFreed();
     }
     for (auto& [name, fbo] : targets_)
         framebuffers_.remove(fbo);
-    if (current == this) {
-        current = nullptr;
-        Texture::onDestroy = nullptr;
-    }
 }
 
-void GlTextures::released(const Texture& texture)
-{
-    if (current)
-        current->release(texture);
-}
+void GlTextures::forget(const Texture& texture) { release(texture); }
 
 void GlTextures::release(const Texture& texture)
 {
     if (beforeRelease)
         beforeRelease(texture); // also for a texture queued but not yet uploaded
-    if (!known_.erase(&texture))
+    auto copy = copies_.find(&texture);
+    if (copy == copies_.end())
         return;
-    if (auto it = targets_.find(texture.deviceId); it != targets_.end()) {
+    if (auto it = targets_.find(copy->second.name); it != targets_.end()) {
         framebuffers_.remove(it->second);
         targets_.erase(it);
     }
-    glDeleteTextures(1, &texture.deviceId);
-    texture.deviceId = 0;
+    glDeleteTextures(1, &copy->second.name);
+    copies_.erase(copy);
 }
 
 void GlTextures::freeCopy(const Texture& texture, bool targetToo)
 {
-    if (!known_.count(&texture))
+    if (!copies_.count(&texture))
         return;
     bool target = framebuffer(texture) != 0 || texture.deviceOnly();
-    if (target ? !targetToo : !texture.uploadsAgain())
+    if (target ? !targetToo : !texture.canUploadAgain())
         return;
     release(texture);
-    texture.deviceRevision = 0;
     texture.deviceCopyFreed();
 }
 
@@ -81,8 +68,8 @@ void GlTextures::newFrame()
     if (++frame_ % kSweepFrames != 0)
         return;
     std::vector<const Texture*> idle;
-    for (const Texture* texture : known_)
-        if (frame_ - texture->deviceFrame > Texture::kIdleFrames)
+    for (const auto& [texture, copy] : copies_)
+        if (frame_ - copy.frame > Texture::kIdleFrames)
             idle.push_back(texture);
     for (const Texture* texture : idle)
         freeCopy(*texture, false);
@@ -92,16 +79,13 @@ void GlTextures::newFrame()
 
 bool GlTextures::bind(const Texture& texture)
 {
-    texture.deviceFrame = frame_;
-    if (texture.deviceId && texture.deviceRevision == texture.revision()) {
-        glBindTexture(GL_TEXTURE_2D, texture.deviceId);
+    if (auto it = copies_.find(&texture); it != copies_.end() && it->second.revision == texture.revision()) {
+        it->second.frame = frame_;
+        glBindTexture(GL_TEXTURE_2D, it->second.name);
         return true;
     }
-    return !texture.deviceOnly() && upload(texture);
-}
-
-bool GlTextures::upload(const Texture& texture)
-{
+    if (texture.deviceOnly())
+        return false;
     const Image& image = texture.awaitPixels();
     if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
         return false;
@@ -109,16 +93,24 @@ bool GlTextures::upload(const Texture& texture)
         reportMissing(texture.name(), "picture is too large to draw: " + texture.name());
         return false;
     }
-    if (!texture.deviceId)
-        glGenTextures(1, &texture.deviceId);
-    known_.insert(&texture);
-    glBindTexture(GL_TEXTURE_2D, texture.deviceId);
+    Copy& copy = copies_[&texture];
+    copy.frame = frame_;
+    upload(texture, image, copy);
+    return true;
+}
+
+void GlTextures::upload(const Texture& texture, const Image& image, Copy& copy)
+{
+    if (!copy.name)
+        glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
     setSampling();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    texture.deviceRevision = texture.revision();
+    copy.revision = texture.revision();
     texture.pixelsUploaded(); // the device copied them
-    return true;
+    if (afterUpload)
+        afterUpload();
 }
 
 bool GlTextures::makeTarget(const Texture& texture)
@@ -128,22 +120,22 @@ bool GlTextures::makeTarget(const Texture& texture)
         return false;
     if (framebuffer(texture))
         return true;
-    if (!texture.deviceId)
-        glGenTextures(1, &texture.deviceId);
-    known_.insert(&texture);
-    glBindTexture(GL_TEXTURE_2D, texture.deviceId);
+    Copy& copy = copies_[&texture];
+    if (!copy.name)
+        glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
     setSampling();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    texture.deviceRevision = texture.revision();
+    copy.revision = texture.revision();
     unsigned fbo = framebuffers_.make();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.deviceId, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 0); // new storage is undefined in ES 2
         glClear(GL_COLOR_BUFFER_BIT);
-        targets_[texture.deviceId] = fbo;
+        targets_[copy.name] = fbo;
     } else {
         framebuffers_.remove(fbo);
     }
@@ -152,8 +144,11 @@ bool GlTextures::makeTarget(const Texture& texture)
 
 unsigned GlTextures::framebuffer(const Texture& texture) const
 {
-    auto it = targets_.find(texture.deviceId);
-    return texture.deviceId && it != targets_.end() ? it->second : 0;
+    auto copy = copies_.find(&texture);
+    if (copy == copies_.end())
+        return 0;
+    auto it = targets_.find(copy->second.name);
+    return it != targets_.end() ? it->second : 0;
 }
 
 } // namespace engine::backends

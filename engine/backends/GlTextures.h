@@ -1,7 +1,9 @@
 #pragma once
-// The device side of textures: pixels uploaded when a texture is first drawn or has changed,
-// framebuffers for render targets, all freed when the texture dies. Textures the device
-// held are forgotten when this goes, so a later device uploads them again.
+// The device side of textures, kept here and not in the textures: for each texture the
+// device holds, its copy (the name, the revision uploaded, the frame that last drew it);
+// pixels uploaded when a texture is first drawn or has changed, framebuffers for render
+// targets, all freed when the texture dies (the renderer is told: Renderer::textureGone).
+// Textures the device held are told when this goes, so a later device uploads them again.
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,6 +31,8 @@ public:
     unsigned framebuffer(const Texture& texture) const;
     // Called before a texture's storage goes (the renderer draws what still uses it).
     std::function<void(const Texture&)> beforeRelease;
+    // Called after each upload of a picture's pixels.
+    std::function<void()> afterUpload;
     // Frees the texture's storage when a later bind can upload it again, a target's when
     // `targetToo` (drawing into it again starts from clear).
     void freeCopy(const Texture& texture, bool targetToo);
@@ -36,18 +40,25 @@ public:
     // Texture::kIdleFrames go (a story card's, an animation played once): a later bind uploads
     // them again, decoding them first when they came from a file. Targets stay.
     void newFrame();
+    // The texture is dying: its storage goes, and whatever is known of it.
+    void forget(const Texture& texture);
     // Textures that hold device storage now.
-    size_t count() const { return known_.size(); }
+    size_t count() const { return copies_.size(); }
+    bool holds(const Texture& texture) const { return copies_.count(&texture) != 0; }
     // The longest side of a texture the device holds.
     int largestSide() const { return maxSize_; }
 
 private:
-    static void released(const Texture& texture);
+    struct Copy {
+        unsigned name = 0;       // the device's texture name
+        unsigned revision = 0;   // the texture's revision uploaded; 0: none yet
+        unsigned long frame = 0; // the frame that last drew it
+    };
     void release(const Texture& texture);
-    bool upload(const Texture& texture);
+    void upload(const Texture& texture, const Image& image, Copy& copy);
 
     GlFramebuffers& framebuffers_;
-    std::unordered_set<const Texture*> known_;
+    std::unordered_map<const Texture*, Copy> copies_;
     std::unordered_map<unsigned, unsigned> targets_; // texture name to framebuffer
     int maxSize_ = 2048;
     unsigned long frame_ = 1;

@@ -23,6 +23,18 @@ void Job::run()
     finished_.notify_all();
 }
 
+bool Job::cancel()
+{
+    if (taken_.exchange(true))
+        return false;
+    {
+        std::lock_guard lock(mutex_);
+        done_ = true;
+    }
+    finished_.notify_all();
+    return true;
+}
+
 void Job::wait()
 {
     run();

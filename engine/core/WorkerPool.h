@@ -23,6 +23,9 @@ public:
     // Returns once the work is done, doing it here when nobody has started it.
     void wait();
     bool done() const;
+    // Takes the job from whoever would run it: true when nobody had begun it, so its work is
+    // never done (the job counts as done); false when a thread is doing it or has done it.
+    bool cancel();
 
 protected:
     virtual void work() = 0;

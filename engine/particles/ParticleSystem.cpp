@@ -171,6 +171,12 @@ void ParticleSystem::visit(Renderer& renderer, const Affine& parentToWorld, floa
     Node::visit(renderer, parentToWorld, parentOpacity);
 }
 
+void ParticleSystem::offerHeldPictures(Renderer& renderer) const
+{
+    if (texture_ && particles_.empty())
+        renderer.upcoming(*texture_);
+}
+
 void ParticleSystem::draw(Renderer& renderer, const Affine& world, float opacity)
 {
     if (particles_.empty() || opacity <= 0 || !renderer.offer(*texture_))

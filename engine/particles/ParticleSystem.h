@@ -52,6 +52,7 @@ public:
     void update(float dt) override;
     void visit(Renderer& renderer, const Affine& parentToWorld, float parentOpacity) override;
     void draw(Renderer& renderer, const Affine& world, float opacity) override;
+    void offerHeldPictures(Renderer& renderer) const override;
 
 private:
     void emit(float dt);

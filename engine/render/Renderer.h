@@ -3,6 +3,7 @@
 // batches them. The real one draws with OpenGL ES 2 (backends/); the null one draws nothing
 // and serves the headless runs.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -128,6 +129,17 @@ public:
     // The longest side of a picture the device can hold; a renderer without a device sets
     // no bound of its own.
     virtual int largestSide() const { return std::numeric_limits<int>::max(); }
+    // A picture a node does not draw now but will soon or may again: an animation's next
+    // frame, and the others too, a particle system's picture while no particle lives. One
+    // that notes what a frame would draw hands its decoding over ahead (only the next frame
+    // is offered there), or notes it for letting go (every node of a hidden scene); one that
+    // draws has nothing to do.
+    virtual void upcoming(const Texture&) {}
+    // A texture is dying: the device's copy of it, if any, goes.
+    virtual void textureGone(const Texture&) {}
+    // Set by whoever draws a frame, for that drawing: called after each upload, which frees
+    // room among the pixels decoded ahead (the director hands over the decodings it held back).
+    std::function<void()> afterUpload;
 
     // The renderer that owns the drawing device, if one is up (the host's, or a test's).
     static Renderer* device();

@@ -7,17 +7,28 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/WorkerPool.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
 
 Texture::Coverage coverageOf(const Image& image);
 
+// The pictures whose pixels are counted ahead (Texture::ahead_ > 0), in the order they were
+// handed over: what agePixelsAhead() looks at. The game thread's alone. Never destroyed: the
+// cache's pictures die at exit, after any static made later than the cache.
+std::vector<const Texture*>& countedAhead()
+{
+    static auto* pictures = new std::vector<const Texture*>;
+    return *pictures;
+}
+
 } // namespace
 
 // Pixels decoded from a file's bytes on a worker, and their measures when asked; read only
 // once done. Pixels of another size than the picture's, no pixels, or a throw (memory
-// running out) leave no image: the one size check and the one way a decoding fails.
+// running out) leave no image, and `failure` says which: the one size check and the one way
+// a decoding fails.
 class Texture::Decoding : public Job {
 public:
     Decoding(const Texture& texture, bool measure)
@@ -27,18 +38,29 @@ public:
     }
     std::optional<Image> image;
     Coverage coverage;
+    std::string failure;
 
 private:
     void work() override
     {
-        std::optional<Image> made = decode_ ? decode_(*encoded_) : std::nullopt;
-        bool sizeKnown = width_ >= 0; // else any size will do
-        if (!made || made->empty() || (sizeKnown && (made->width != width_ || made->height != height_)) ||
-            made->rgba.size() != size_t(made->width) * size_t(made->height) * 4)
-            return;
-        if (measure_)
-            coverage = coverageOf(*made);
-        image = std::move(made); // last: a throw above leaves no image
+        try {
+            std::optional<Image> made = decode_ ? decode_(*encoded_) : std::nullopt;
+            bool sizeKnown = width_ >= 0; // else any size will do
+            if (!made || made->empty())
+                failure = "it does not decode";
+            else if ((sizeKnown && (made->width != width_ || made->height != height_)) ||
+                     made->rgba.size() != size_t(made->width) * size_t(made->height) * 4)
+                failure = "it decodes to another size";
+            if (!failure.empty())
+                return;
+            if (measure_)
+                coverage = coverageOf(*made);
+            image = std::move(made); // last: a throw above leaves no image
+        } catch (const std::exception& e) {
+            failure = e.what();
+        } catch (...) {
+            failure = "the decoder failed";
+        }
     }
     std::shared_ptr<const std::string> encoded_;
     Decode decode_;
@@ -69,8 +91,8 @@ Texture::Texture(std::string name, int width, int height, std::string encoded, D
 Texture::Texture(std::string name, std::string encoded, Decode decode)
     : Texture(std::move(name), -1, -1, std::move(encoded), std::move(decode))
 {
-    post();
-    takeIn();
+    startDecoding(false);
+    takeInDecoding();
     width_ = image_.width, height_ = image_.height; // 0 x 0 when blank
 }
 
@@ -86,58 +108,102 @@ Handle<Texture> Texture::onDevice(std::string name, int width, int height)
 
 Texture::~Texture()
 {
-    settleAhead();
-    if (onDestroy)
-        onDestroy(*this);
+    if (decoding_)
+        decoding_->cancel(); // a worker that has begun it ends it for nobody
+    stopCountingAhead();
+    if (Renderer* device = Renderer::device())
+        device->textureGone(*this);
 }
 
-void Texture::post() const
+Texture::State Texture::state() const
+{
+    if (!deviceCopy_)
+        return state_;
+    if (state_ == State::FileOnly)
+        return State::OnDevice;
+    return state_ == State::Decoded ? State::DecodedOnDevice : state_;
+}
+
+// `ahead`: handed over before anything needs the pixels, so counted against the budget.
+void Texture::startDecoding(bool ahead) const
 {
     decoding_ = std::make_shared<Decoding>(*this, !measured_);
     state_ = State::Decoding;
-    ahead_ = long(std::max(width_, 0)) * std::max(height_, 0);
-    pixelsAhead_ += ahead_;
+    if (ahead && width_ > 0 && height_ > 0) {
+        ahead_ = long(width_) * height_;
+        pixelsAhead_ += ahead_;
+        countedAhead().push_back(this);
+    }
     WorkerPool::instance().post(decoding_, long(width_) * height_);
 }
 
-// On the game thread, once the decoding is done.
-void Texture::takeIn() const
+// On the game thread: waits for the decoding, then keeps its pixels. A first decoding that
+// fails makes the picture blank for good; a later one only fails now (memory running out),
+// so the bytes and the measures stay and the next need decodes again.
+void Texture::takeInDecoding() const
 {
     decoding_->wait();
     auto decoding = std::move(decoding_);
-    if (!decoding->image) {
-        state_ = State::Blank;
-        settleAhead();
-        measured_ = true;
-        coverage_ = {};
-        encoded_.reset(); // it never will
-        report("picture cannot be read: ", name_);
+    if (decoding->image) {
+        image_.width = decoding->image->width, image_.height = decoding->image->height;
+        image_.rgba = std::move(decoding->image->rgba);
+        state_ = State::Decoded;
+        if (!std::exchange(measured_, true))
+            coverage_ = decoding->coverage;
         return;
     }
-    image_.width = decoding->image->width, image_.height = decoding->image->height;
-    image_.rgba = std::move(decoding->image->rgba);
-    state_ = State::Decoded;
-    if (!std::exchange(measured_, true))
-        coverage_ = decoding->coverage;
+    stopCountingAhead();
+    if (measured_) {
+        state_ = State::FileOnly;
+        report("picture cannot be decoded now (" + decoding->failure + "): ", name_);
+        return;
+    }
+    state_ = State::Blank;
+    measured_ = true;
+    coverage_ = {};
+    encoded_.reset(); // it never will
+    report("picture cannot be read: ", name_);
 }
 
-// Called as the held pixels leave memory or the device takes them: the budget has room again.
-void Texture::settleAhead() const { pixelsAhead_ -= std::exchange(ahead_, 0); }
+// The pixels leave the budget: uploaded, let go, waited for by a caller, or never made.
+void Texture::stopCountingAhead() const
+{
+    long counted = std::exchange(ahead_, 0);
+    if (counted == 0)
+        return;
+    pixelsAhead_ -= counted;
+    auto& pictures = countedAhead();
+    pictures.erase(std::find(pictures.begin(), pictures.end(), this));
+}
+
+bool Texture::hasRoomAhead() const
+{
+    return !measured_ || pixelsAhead_ == 0 || pixelsAhead_ + long(width_) * height_ <= kAheadBudget;
+}
 
 void Texture::decodeAhead() const
 {
-    // a first decoding is never held back: the drawing reads its measures before it uploads
-    bool room = !measured_ || pixelsAhead_ == 0 || pixelsAhead_ + long(width_) * height_ <= kAheadBudget;
-    if (state_ == State::FileOnly && undrawnFrames_ <= kIdleFrames && room)
-        post();
+    if (state_ == State::FileOnly && !deviceCopy_ && undrawnFrames_ <= kIdleFrames && hasRoomAhead())
+        startDecoding(true);
     else if (state_ == State::Decoding && decoding_->done())
-        takeIn();
+        takeInDecoding();
+}
+
+void Texture::agePixelsAhead()
+{
+    std::vector<const Texture*> counted = countedAhead(); // a copy: letting go changes it
+    for (const Texture* picture : counted) {
+        if (picture->state_ == State::Decoding && picture->decoding_->done())
+            picture->takeInDecoding();
+        if (picture->state_ == State::Decoded && ++picture->undrawnFrames_ > kIdleFrames)
+            picture->releasePixels();
+    }
 }
 
 void Texture::awaitDecoding() const
 {
     if (state_ == State::Decoding)
-        takeIn();
+        takeInDecoding();
 }
 
 void Texture::awaitMeasures() const
@@ -150,9 +216,10 @@ void Texture::awaitMeasures() const
 
 const Image& Texture::awaitPixels() const
 {
-    if (state_ == State::FileOnly || state_ == State::OnDevice)
-        post();
+    if (state_ == State::FileOnly)
+        startDecoding(false);
     awaitDecoding();
+    stopCountingAhead(); // the caller's now
     return image_;
 }
 
@@ -160,37 +227,30 @@ void Texture::releasePixels() const
 {
     if (!encoded_)
         return; // nothing could make them again
-    awaitDecoding();
+    if (state_ == State::Decoding) {
+        decoding_->cancel(); // else a worker has begun it: it ends for nobody
+        decoding_.reset();
+        state_ = State::FileOnly;
+    }
+    stopCountingAhead();
     if (state_ != State::Decoded)
         return;
     std::vector<uint8_t>().swap(image_.rgba); // clear() would keep the storage
     state_ = State::FileOnly;
-    settleAhead();
-}
-
-void Texture::shownNotDrawn() const
-{
-    if (state_ == State::Decoded && encoded_ && ++undrawnFrames_ > kIdleFrames)
-        releasePixels();
 }
 
 void Texture::pixelsUploaded() const
 {
     undrawnFrames_ = 0;
+    deviceCopy_ = true;
     if (state_ != State::Decoded || !encoded_)
         return; // kept: nothing else could make them again
     std::vector<uint8_t>().swap(image_.rgba);
-    state_ = State::OnDevice;
-    settleAhead();
-    if (onAheadFreed)
-        onAheadFreed();
+    state_ = State::FileOnly;
+    stopCountingAhead();
 }
 
-void Texture::deviceCopyFreed() const
-{
-    if (state_ == State::OnDevice)
-        state_ = State::FileOnly;
-}
+void Texture::deviceCopyFreed() const { deviceCopy_ = false; }
 
 void Texture::setImage(Image image)
 {
@@ -199,7 +259,7 @@ void Texture::setImage(Image image)
     image_ = std::move(image);
     encoded_.reset(); // the new pixels come from no file
     decode_ = nullptr;
-    settleAhead();
+    stopCountingAhead();
     state_ = State::Decoded;
     ++revision_;
     measure();

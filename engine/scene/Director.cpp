@@ -111,18 +111,19 @@ void Director::draw(Renderer& renderer)
     std::optional<FramePictures> shown;
     if (running_) {
         shown.emplace(prepare(*running_, renderer));
-        Texture::onAheadFreed = [&] { shown->decodeAhead(); }; // the rest, as uploads make room
+        renderer.afterUpload = [&] { shown->handOverHeldBack(); }; // as uploads make room
         running_->visit(renderer, Affine::identity(), 1.0f);
     }
     renderer.flush(); // uploads the last batch's pictures
-    Texture::onAheadFreed = nullptr;
-    if (shown)
-        shown->noteUndrawn();
+    renderer.afterUpload = nullptr;
+    // Pixels decoded ahead that this frame did not upload, wherever they were asked for, go
+    // after a while (Texture::agePixelsAhead).
+    Texture::agePixelsAhead();
     // A new scene has been shown once: the pixels of the pictures it does not show go (most
     // are never shown; the others decode again when they are). One it shows and did not draw
     // (under a fade's veil) keeps them for a while, above.
     if (std::exchange(releaseUnshown_, false)) {
-        TextureCache::instance().releasePixels(shown ? shown->set() : std::unordered_set<const Texture*>{});
+        TextureCache::instance().releasePixels(shown ? shown->pictureSet() : std::unordered_set<const Texture*>{});
         giveBackFreedMemory();
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/FramePictures.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -15,7 +17,10 @@ FramePictures::FramePictures(Node& root, const Renderer& drawing) : drawing_(&dr
 FramePictures FramePictures::ofEveryNode(Node& root)
 {
     FramePictures every(nullptr);
-    root.forEachInDrawingOrder([&](Node& node) { node.draw(every, Affine::identity(), 1.0f); });
+    root.forEachInDrawingOrder([&](Node& node) {
+        node.draw(every, Affine::identity(), 1.0f);
+        node.offerHeldPictures(every);
+    });
     return every;
 }
 
@@ -33,16 +38,38 @@ bool FramePictures::offer(const Texture& picture)
     return false;
 }
 
-void FramePictures::decodeAhead() const
+// In the walk of every node nothing is decoded: what is noted there is let go of.
+void FramePictures::upcoming(const Texture& picture)
 {
-    for (const Texture* picture : pictures_)
-        picture->decodeAhead();
+    if (!drawing_)
+        note(&picture);
+    else if (!known_.count(&picture) && std::find(upcoming_.begin(), upcoming_.end(), &picture) == upcoming_.end())
+        upcoming_.push_back(&picture);
 }
 
-void FramePictures::noteUndrawn() const
+void FramePictures::decodeAhead(const Texture* picture)
 {
+    picture->decodeAhead();
+    if (picture->state() == Texture::State::FileOnly && !picture->hasRoomAhead())
+        heldBack_.push_back(picture);
+}
+
+void FramePictures::decodeAhead()
+{
+    heldBack_.clear();
     for (const Texture* picture : pictures_)
-        picture->shownNotDrawn();
+        decodeAhead(picture);
+    for (const Texture* picture : upcoming_)
+        if (!known_.count(picture)) // shown after all, further on in the walk
+            decodeAhead(picture);
+}
+
+void FramePictures::handOverHeldBack()
+{
+    std::erase_if(heldBack_, [](const Texture* picture) {
+        picture->decodeAhead();
+        return picture->state() != Texture::State::FileOnly;
+    });
 }
 
 void FramePictures::awaitDecoding() const

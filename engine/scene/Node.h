@@ -140,6 +140,11 @@ public:
     // Drawing.
     virtual void visit(Renderer& renderer, const Affine& parentToWorld, float parentOpacity);
     virtual void draw(Renderer&, const Affine&, float) {}
+    // The pictures the node holds and may draw but does not draw now (an animation's other
+    // frames, a particle system's picture while no particle lives), offered to `renderer` as
+    // upcoming: what a fade lets go of when it hides the node's scene, beside what draw()
+    // shows.
+    virtual void offerHeldPictures(Renderer&) const {}
     // Every node of the subtree in drawing order, hidden ones too.
     void forEachInDrawingOrder(const std::function<void(Node&)>& fn);
 

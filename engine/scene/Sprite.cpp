@@ -59,10 +59,26 @@ void Sprite::setTextureRect(const Rect& rect)
 
 Rect Sprite::frameBounds(const Affine& world) const { return world.applyToRect({0, 0, rect_.width, rect_.height}); }
 
+void Sprite::setAnimation(Frames frames, size_t next)
+{
+    animation_ = std::move(frames);
+    next_ = next;
+}
+
+void Sprite::offerHeldPictures(Renderer& renderer) const
+{
+    if (animation_)
+        for (const auto& frame : *animation_)
+            if (frame)
+                renderer.upcoming(*frame);
+}
+
 void Sprite::draw(Renderer& renderer, const Affine& world, float opacity)
 {
     if (!texture_ || rect_.empty() || opacity <= 0 || !renderer.admit(frameBounds(world)))
         return; // the renderer would skip any part of it: its pixels are not needed
+    if (animation_ && next_ < animation_->size() && (*animation_)[next_])
+        renderer.upcoming(*(*animation_)[next_]);
     if (!renderer.offer(*texture_))
         return;
     // Draw only the part of the frame that has visible pixels, and a texel more on each side

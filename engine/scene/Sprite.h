@@ -1,6 +1,9 @@
 #pragma once
 // A picture on a node. Swapping the texture keeps the frame (the rectangle and the size),
 // so the pictures of one set share one size.
+#include <memory>
+#include <vector>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -33,7 +36,15 @@ public:
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
     BlendFunc getBlendFunc() const { return blend_; }
 
+    // The frames of the animation running on the sprite, and the one it shows next (an
+    // index into them): while the sprite shows, that one is offered as upcoming, so it is
+    // decoded while the one before it shows; a hidden sprite's animation decodes nothing.
+    // Null when none runs.
+    using Frames = std::shared_ptr<const std::vector<Handle<Texture>>>;
+    void setAnimation(Frames frames, size_t next);
+
     void draw(Renderer& renderer, const Affine& world, float opacity) override;
+    void offerHeldPictures(Renderer& renderer) const override;
 
 private:
     // The box on the target that the whole frame covers; what draw() emits lies within it.
@@ -43,6 +54,8 @@ private:
     Rect rect_;
     bool flipX_ = false, flipY_ = false;
     BlendFunc blend_ = kBlendPremultiplied;
+    Frames animation_;
+    size_t next_ = 0;
 };
 
 } // namespace engine

@@ -72,7 +72,7 @@ void TransitionScene::letGoOfHidden(Renderer& renderer, const FramePictures& sho
     bool ending = Director::instance().isSendCleanupToScene();
     FramePictures outgoing = FramePictures::ofEveryNode(*out_);
     for (const Texture* texture : outgoing.pictures())
-        if (!shown.set().count(texture)) {
+        if (!shown.pictureSet().count(texture)) {
             renderer.freeDeviceCopy(*texture, ending);
             texture->releasePixels();
         }

@@ -1,9 +1,10 @@
 #pragma once
 // A scene that stands between two others while they swap. Input is off while it runs, and
 // both scenes keep running; it draws them itself, under its own children. Once it hides the
-// outgoing scene, that scene's pictures which the incoming one does not show now leave the
-// device, and their pixels go, before the incoming scene's pictures decode: the two scenes'
-// pictures are never held at once. The outgoing scene's canvases go too when it is to be
+// outgoing scene, that scene's pictures which the incoming one does not show now (those its
+// nodes draw and those they hold, such as an animation's other frames) leave the device, and
+// their pixels go, before the incoming scene's pictures decode, so that the two scenes'
+// pictures are not held side by side. The outgoing scene's canvases go too when it is to be
 // cleaned up.
 #include "engine/scene/Layer.h"
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <new>
 #include <thread>
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes(); // the sanitizer's own count
@@ -17,6 +18,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes(); // the sanitizer's 
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/core/Files.h"
+#include "engine/core/Trace.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -32,6 +34,19 @@ using test::at;
 namespace {
 
 const Color4B kBlack4{0, 0, 0, 255};
+
+// ThreadSanitizer replaces the allocator and keeps no figures where mallinfo2 reads them
+// (it reads 0 there): under it the heap cannot be measured, and its checks are skipped.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define PLUM_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__) || defined(PLUM_THREAD_SANITIZER)
+constexpr bool kHeapMeasured = false;
+#else
+constexpr bool kHeapMeasured = true;
+#endif
 
 // Bytes of the heap in use now, the driver's storage of pictures included.
 double heapMegabytes()
@@ -162,15 +177,15 @@ TEST_F(PictureMemory, APictureOffTheScreenOrScaledToNothingIsNotDecodedUntilItSh
     Image screen = frame(*root);
     EXPECT_FALSE(away->getTexture()->holdsPixels());
     EXPECT_FALSE(folded->getTexture()->holdsPixels());
-    EXPECT_EQ(away->getTexture()->deviceId, 0u);
-    EXPECT_NE(edge->getTexture()->deviceId, 0u);
-    EXPECT_NE(turned->getTexture()->deviceId, 0u);
+    EXPECT_FALSE(stage.renderer->holdsCopy(*away->getTexture()));
+    EXPECT_TRUE(stage.renderer->holdsCopy(*edge->getTexture()));
+    EXPECT_TRUE(stage.renderer->holdsCopy(*turned->getTexture()));
     EXPECT_NE(at(screen, 2, 500), kBlack4); // the half of the backdrop on the screen is drawn
     away->setPosition(384, 512);
     folded->setScale(1);
     screen = frame(*root);
-    EXPECT_NE(away->getTexture()->deviceId, 0u);
-    EXPECT_NE(folded->getTexture()->deviceId, 0u);
+    EXPECT_TRUE(stage.renderer->holdsCopy(*away->getTexture()));
+    EXPECT_TRUE(stage.renderer->holdsCopy(*folded->getTexture()));
     EXPECT_NE(at(screen, 384, 512), kBlack4);
 }
 
@@ -184,13 +199,13 @@ TEST_F(PictureMemory, AFadeFreesThePicturesTheIncomingSceneDoesNotShowOnceItHide
     Sprite* popup = add(*in, "plum.png", {300, 300}, 0); // the same picture, not shown yet
     auto swap = make<Swap>(out, in);
     Image before = frame(*swap);
-    ASSERT_NE(own->getTexture()->deviceId, 0u);
-    ASSERT_NE(shared->getTexture()->deviceId, 0u);
+    ASSERT_TRUE(stage.renderer->holdsCopy(*own->getTexture()));
+    ASSERT_TRUE(stage.renderer->holdsCopy(*shared->getTexture()));
     swap->toIncoming();
     Image after = frame(*swap);
-    EXPECT_EQ(own->getTexture()->deviceId, 0u);
+    EXPECT_FALSE(stage.renderer->holdsCopy(*own->getTexture()));
     EXPECT_FALSE(own->getTexture()->holdsPixels());
-    EXPECT_NE(shared->getTexture()->deviceId, 0u); // the incoming scene draws it too
+    EXPECT_TRUE(stage.renderer->holdsCopy(*shared->getTexture())); // the incoming scene draws it too
     EXPECT_EQ(at(after, 600, 800), at(before, 600, 800));
     EXPECT_EQ(at(after, 200, 200), kBlack4);
     popup->setScale(1); // shown now: decoded again
@@ -219,7 +234,9 @@ TEST_F(PictureMemory, AFadeHandsTheOutgoingScenesStorageBackBeforeTheIncomingOne
     stage.renderer->beginFrame(768, 1024);
     double before = heapMegabytes();
     FramePictures incoming = Director::prepare(*swap, *stage.renderer);
-    EXPECT_GT(before - heapMegabytes(), 3.5) << "the table's storage stays until the frame is drawn";
+    if (kHeapMeasured) {
+        EXPECT_GT(before - heapMegabytes(), 3.5) << "the table's storage stays until the frame is drawn";
+    }
     EXPECT_EQ(incoming.pictures().size(), 1u);
     swap->visit(*stage.renderer, Affine::identity(), 1.0f);
     EXPECT_NE(at(stage.renderer->readScreen(), 200, 200), kBlack4);
@@ -231,13 +248,13 @@ TEST_F(PictureMemory, TheDeviceLetsGoOfACopyThatNoFrameHasDrawnForAWhile)
     auto root = Node::create(), empty = Node::create();
     Sprite* plum = add(*root, "plum.png", {100, 100});
     Image first = frame(*root);
-    ASSERT_NE(plum->getTexture()->deviceId, 0u);
+    ASSERT_TRUE(stage.renderer->holdsCopy(*plum->getTexture()));
     for (unsigned long i = 0; i < Texture::kIdleFrames - 60; ++i)
         stage.draw(*empty, 8, 8);
-    EXPECT_NE(plum->getTexture()->deviceId, 0u) << "drawn not long ago";
+    EXPECT_TRUE(stage.renderer->holdsCopy(*plum->getTexture())) << "drawn not long ago";
     for (unsigned long i = 0; i < 120; ++i)
         stage.draw(*empty, 8, 8);
-    EXPECT_EQ(plum->getTexture()->deviceId, 0u);
+    EXPECT_FALSE(stage.renderer->holdsCopy(*plum->getTexture()));
     EXPECT_EQ(at(frame(*root), 100, 100), at(first, 100, 100)); // decoded and uploaded again
     auto drawnByCode = test::solid(4, 4, {10, 20, 30, 255});    // keeps its pixels: uploaded again
     auto sprite = Sprite::createWithTexture(drawnByCode);
@@ -246,7 +263,7 @@ TEST_F(PictureMemory, TheDeviceLetsGoOfACopyThatNoFrameHasDrawnForAWhile)
     frame(*root);
     for (unsigned long i = 0; i < Texture::kIdleFrames + 60; ++i)
         stage.draw(*empty, 8, 8);
-    EXPECT_EQ(drawnByCode->deviceId, 0u);
+    EXPECT_FALSE(stage.renderer->holdsCopy(*drawnByCode));
     EXPECT_TRUE(drawnByCode->holdsPixels());
     EXPECT_EQ(at(frame(*root), 50, 50), (Color4B{10, 20, 30, 255}));
 }
@@ -288,7 +305,9 @@ TEST_F(PictureMemory, APictureDrawnJustAfterAStrokeLeavesTheDeviceWhenItGoes)
     paintOverATable(16); // the driver's own first costs (its compiled shaders) come here
     double heapBefore = heapMegabytes();
     paintOverATable(1024);
-    EXPECT_LT(heapMegabytes() - heapBefore, 1.0) << "the table's storage stays on the device";
+    if (kHeapMeasured) {
+        EXPECT_LT(heapMegabytes() - heapBefore, 1.0) << "the table's storage stays on the device";
+    }
     Image after = frame(*root);
     EXPECT_EQ(at(after, 384, 700), at(before, 384, 700));
     EXPECT_EQ(at(after, 100, 100), (Color4B{255, 0, 0, 255})) << "the strokes stay";
@@ -451,4 +470,210 @@ TEST_F(PictureMemory, APictureHiddenUnderAnOpaqueOneIsReadyWhenItShowsAndFreedWh
     drawn();
     Director::instance().end();
     EXPECT_EQ(threads.onGame + threads.onWorkers, decodings) << "decoded ahead again while still hidden";
+}
+
+namespace {
+
+// A picture from a "file" (it must outlive the picture's decodings) whose decoding paints it
+// one colour, counts itself (and those made on the thread that made it, the game's) and,
+// while `failing`, runs out of memory; `slow` makes it take that long.
+struct PaintedFile {
+    explicit PaintedFile(Color4B colour, int size = 64) : colour(colour), size(size) {}
+    Handle<Texture> texture(const std::string& name)
+    {
+        return make<Texture>(name, size, size, "bytes", [this](const std::string&) -> std::optional<Image> {
+            ++decodings;
+            onGame += std::this_thread::get_id() == game;
+            auto took = slow;
+            bool fail = failing;
+            Image image{size, size, std::vector<uint8_t>(size_t(size) * size * 4)};
+            for (size_t p = 0; p < image.rgba.size(); p += 4)
+                std::copy_n(&colour.r, 4, &image.rgba[p]);
+            ++ended; // the last it reads of this: see awaitTheWorkers
+            std::this_thread::sleep_for(took);
+            if (fail)
+                throw std::bad_alloc();
+            return image;
+        });
+    }
+    // Returns once every decoding begun has read all it reads of this (an abandoned one too).
+    void awaitTheWorkers() const
+    {
+        while (ended < decodings)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Color4B colour;
+    int size;
+    std::atomic<int> decodings{0}, onGame{0}, ended{0};
+    std::thread::id game = std::this_thread::get_id();
+    std::atomic<bool> failing{false};
+    std::chrono::milliseconds slow{0};
+};
+
+std::vector<std::string> logLines()
+{
+    std::vector<std::string> lines;
+    for (auto& e : Trace::instance().take())
+        if (e.kind == "log")
+            lines.push_back(e.name);
+    return lines;
+}
+
+} // namespace
+
+// What is decoded ahead outside the walk of a frame (a rig's page as it loads) and an
+// animation running in a hidden pop-up: the pop-up's frames are not decoded while it is
+// hidden, and the page lets its pixels go once no frame has drawn it for a while.
+TEST_F(PictureMemory, PicturesDecodedAheadThatNoFrameDrawsGoAndAHiddenAnimationDecodesNothing)
+{
+    REQUIRE_GL(stage);
+    PaintedFile painted({200, 40, 40, 255}, 512);
+    auto scene = Scene::create();
+    add(*scene, "backdrop.png", {384, 512});
+    auto popup = Node::create();
+    popup->setVisible(false);
+    scene->addChild(popup);
+    std::vector<Handle<Texture>> frames;
+    for (int i = 0; i < 8; ++i)
+        frames.push_back(painted.texture("frame" + std::to_string(i)));
+    auto dancer = Sprite::createWithTexture(frames[0]);
+    dancer->setPosition(384, 512);
+    popup->addChild(dancer);
+    dancer->runAction(repeatForever(make<Animate>(frames, 0.1, false)));
+    PaintedFile pageFile({0, 0, 0, 255});
+    Handle<Texture> page = pageFile.texture("page");
+    page->decodeAhead();   // as a rig does when it loads
+    page->awaitDecoding(); // a loaded machine's workers may take a while; it counts from here
+    Director::instance().runWithScene(scene);
+    Director::instance().step(0);
+    long mostAhead = 0;
+    for (unsigned long frame = 0; frame <= Texture::kIdleFrames + 1; ++frame) {
+        Director::instance().step(1.0 / 60);
+        drawn();
+        mostAhead = std::max(mostAhead, Texture::pixelsAhead());
+    }
+    EXPECT_EQ(painted.decodings, 0) << "frames of a hidden animation decoded";
+    EXPECT_LE(mostAhead, Texture::kAheadBudget);
+    EXPECT_EQ(page->state(), Texture::State::FileOnly) << "a page no frame drew kept its pixels";
+    Director::instance().end();
+}
+
+// Pixels the game reads (a hit mask) are its own: they do not close the budget of pixels
+// decoded ahead, so a drawn picture's later decoding is still handed over before the frame.
+TEST_F(PictureMemory, PixelsReadForAHitMaskLeaveTheBudgetOfPixelsAheadOpen)
+{
+    REQUIRE_GL(stage);
+    auto root = Node::create();
+    Texture* plum = add(*root, "plum.png", {100, 100})->getTexture();
+    frame(*root);
+    ASSERT_EQ(plum->state(), Texture::State::OnDevice);
+    PaintedFile hitAreaFile({0, 0, 0, 255}, 1300);
+    Handle<Texture> hitArea = hitAreaFile.texture("hit area");
+    EXPECT_FALSE(hitArea->awaitPixels().empty());
+    stage.renderer->freeDeviceCopy(*plum, false);
+    Director::prepare(*root, *stage.renderer);
+    EXPECT_NE(plum->state(), Texture::State::FileOnly) << "held back: the budget is spent";
+    EXPECT_LE(Texture::pixelsAhead(), Texture::kAheadBudget);
+}
+
+// Letting go of a picture whose decoding is queued or under way never waits for it: a queued
+// one is cancelled, a running one abandoned, and the pixels are decoded when next needed.
+TEST_F(PictureMemory, LettingGoOfAPictureThatIsDecodingNeitherWaitsNorDecodesOnTheGameThread)
+{
+    PaintedFile painted({10, 200, 10, 255});
+    painted.slow = std::chrono::milliseconds(300);
+    for (int beganMs : {0, 50}) { // queued or just taken, then surely running
+        Handle<Texture> picture = painted.texture("slow");
+        picture->decodeAhead();
+        std::this_thread::sleep_for(std::chrono::milliseconds(beganMs));
+        auto start = std::chrono::steady_clock::now();
+        picture->releasePixels();
+        auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, std::chrono::milliseconds(100)) << "after " << beganMs << " ms";
+        EXPECT_EQ(picture->state(), Texture::State::FileOnly);
+        EXPECT_EQ(Texture::pixelsAhead(), 0);
+    }
+    EXPECT_EQ(painted.onGame, 0);
+    painted.awaitTheWorkers(); // an abandoned decoding still reads `painted`
+}
+
+// The fade's walk of the outgoing scene sees each sprite's picture on show; an animation's
+// other frames, shown earlier and still on the device, go with it.
+TEST_F(PictureMemory, AFadeLetsGoOfEveryFrameOfTheOutgoingScenesAnimation)
+{
+    REQUIRE_GL(stage);
+    auto out = Scene::create(), in = Scene::create();
+    add(*in, "backdrop.png", {384, 512});
+    const std::vector<std::string> files = {"plum.png", "brush.png", "quadrants.png", "backdrop.png"};
+    auto curtain = add(*out, files[0], {300, 300});
+    auto frames = animate(files, 0.25f);
+    frames->startWithTarget(curtain);
+    auto swap = make<Swap>(out, in);
+    for (float t : {0.0f, 0.3f, 0.55f, 0.8f}) {
+        frames->update(t);
+        frame(*swap);
+    }
+    for (const auto& file : files)
+        ASSERT_TRUE(stage.renderer->holdsCopy(*TextureCache::instance().find(file))) << file;
+    swap->toIncoming();
+    frame(*swap);
+    for (const auto& file : {"plum.png", "brush.png", "quadrants.png"})
+        EXPECT_FALSE(stage.renderer->holdsCopy(*TextureCache::instance().find(file))) << file << " stays";
+    EXPECT_TRUE(stage.renderer->holdsCopy(*TextureCache::instance().find("backdrop.png")));
+    frames->stop();
+}
+
+// Only a first decoding that fails says the file is bad. A later one (memory running out)
+// names its reason, keeps the measures and the bytes, lets the device's copy go as before,
+// and the picture is decoded again when next needed.
+TEST_F(PictureMemory, ALaterDecodingThatFailsLeavesThePictureWholeForTheNextOne)
+{
+    REQUIRE_GL(stage);
+    PaintedFile painted({30, 60, 220, 255});
+    Handle<Texture> picture = painted.texture("table");
+    auto root = Node::create();
+    auto sprite = Sprite::createWithTexture(picture);
+    sprite->setPosition(100, 100);
+    root->addChild(sprite);
+    frame(*root);
+    ASSERT_EQ(picture->state(), Texture::State::OnDevice);
+    logLines();
+    painted.failing = true;
+    EXPECT_TRUE(picture->awaitPixels().rgba.empty());
+    EXPECT_EQ(picture->state(), Texture::State::OnDevice);
+    EXPECT_TRUE(picture->opaque());
+    EXPECT_EQ(logLines(), std::vector<std::string>{"picture cannot be decoded now (std::bad_alloc): table"});
+    stage.renderer->freeDeviceCopy(*picture, false);
+    EXPECT_FALSE(stage.renderer->holdsCopy(*picture));
+    painted.failing = false;
+    EXPECT_EQ(at(frame(*root), 100, 100), painted.colour);
+    EXPECT_EQ(picture->state(), Texture::State::OnDevice);
+}
+
+// A picture read while the device holds it is both in memory and on the device, and frames
+// that draw the device's copy count as drawn: 301 of them let neither its pixels nor its
+// decoding ahead go.
+TEST_F(PictureMemory, APictureReadWhileTheDeviceHoldsItIsDecodedAndOnTheDevice)
+{
+    REQUIRE_GL(stage);
+    auto scene = Scene::create();
+    Texture* plum = add(*scene, "plum.png", {100, 100})->getTexture();
+    Director::instance().runWithScene(scene);
+    Director::instance().step(0);
+    Image first = drawn();
+    ASSERT_EQ(plum->state(), Texture::State::OnDevice);
+    EXPECT_FALSE(plum->awaitPixels().empty()); // a stamp read for the paint
+    EXPECT_EQ(plum->state(), Texture::State::DecodedOnDevice);
+    for (unsigned long frame = 0; frame <= Texture::kIdleFrames; ++frame)
+        drawn();
+    EXPECT_TRUE(stage.renderer->holdsCopy(*plum));
+    EXPECT_EQ(plum->state(), Texture::State::DecodedOnDevice);
+    plum->releasePixels();
+    EXPECT_EQ(plum->state(), Texture::State::OnDevice);
+    stage.renderer->freeDeviceCopy(*plum, false);
+    EXPECT_EQ(plum->state(), Texture::State::FileOnly);
+    Director::prepare(*scene, *stage.renderer);
+    EXPECT_NE(plum->state(), Texture::State::FileOnly) << "no longer decoded ahead";
+    EXPECT_EQ(at(drawn(), 100, 100), at(first, 100, 100));
+    Director::instance().end();
 }

@@ -440,6 +440,8 @@ TEST(PngCodec, APictureIsDecodedOnlyOnceAVisibleNodeShowsIt)
 
 // An animation's frames are not all decoded when it is made: the first begins then, and each
 // next one while the one before it shows.
+// The next frame is offered by the sprite to the walk of what a frame draws, so it decodes
+// while the one before it shows, and not at all while the sprite is hidden.
 TEST(PngCodec, AnAnimationDecodesEachFrameWhileTheOneBeforeItShows)
 {
     backends::PngCodec::install();
@@ -449,15 +451,22 @@ TEST(PngCodec, AnAnimationDecodesEachFrameWhileTheOneBeforeItShows)
         return TextureCache::instance().find(name)->state() != Texture::State::FileOnly;
     };
     auto sprite = Sprite::create("backdrop.png");
+    auto walk = [&] { FramePictures(*sprite, NullRenderer()).decodeAhead(); };
     auto frames = animate({"plum.png", "brush.png", "quadrants.png"}, 0.2f);
     EXPECT_TRUE(begun("plum.png"));
     EXPECT_FALSE(begun("brush.png"));
     EXPECT_FALSE(begun("quadrants.png"));
     frames->startWithTarget(sprite.get());
     frames->update(0);
+    walk();
     EXPECT_TRUE(begun("brush.png"));
     EXPECT_FALSE(begun("quadrants.png"));
+    sprite->setVisible(false);
     frames->update(0.4f);
+    walk();
+    EXPECT_FALSE(begun("quadrants.png")) << "decoded for a hidden sprite";
+    sprite->setVisible(true);
+    walk();
     EXPECT_TRUE(begun("quadrants.png"));
     TextureCache::instance().removeAll();
 }
