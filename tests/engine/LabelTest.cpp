@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GlStage.h"
+#include "TraceLines.h"
 #include "engine/backends/TtfRasterizer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Trace.h"
@@ -23,15 +24,6 @@ struct Fonts {
     }
     ~Fonts() { Label::clearFontFolders(); }
 };
-
-std::vector<std::string> errorLines()
-{
-    std::vector<std::string> lines;
-    for (auto& e : Trace::instance().take())
-        if (e.kind == "log")
-            lines.push_back(e.name);
-    return lines;
-}
 
 // The first and last columns of the picture that hold ink.
 std::pair<int, int> inkColumns(const Image& image)
@@ -116,7 +108,7 @@ TEST(Label, AMissingOrBrokenFontGivesOneErrorLineAndAnEmptyLabel)
     auto missing = Label::create("3", "Nowhere.ttf", 200);
     Label::create("2", "Nowhere.ttf", 200)->setString("1");
     auto broken = Label::create("GO", "corrupt.png", 200);
-    EXPECT_EQ(errorLines(),
+    EXPECT_EQ(test::logLines(),
               (std::vector<std::string>{"font is missing: Nowhere.ttf", "font cannot be read: corrupt.png"}));
     for (Label* label : {missing.get(), broken.get()}) {
         EXPECT_EQ(label->getContentSize(), (Size{0, 0}));

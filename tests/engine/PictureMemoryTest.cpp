@@ -15,6 +15,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes(); // the sanitizer's 
 #endif
 
 #include "GlStage.h"
+#include "TraceLines.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/core/Files.h"
@@ -510,15 +511,6 @@ struct PaintedFile {
     std::chrono::milliseconds slow{0};
 };
 
-std::vector<std::string> logLines()
-{
-    std::vector<std::string> lines;
-    for (auto& e : Trace::instance().take())
-        if (e.kind == "log")
-            lines.push_back(e.name);
-    return lines;
-}
-
 } // namespace
 
 // What is decoded ahead outside the walk of a frame (a rig's page as it loads) and an
@@ -637,12 +629,12 @@ TEST_F(PictureMemory, ALaterDecodingThatFailsLeavesThePictureWholeForTheNextOne)
     root->addChild(sprite);
     frame(*root);
     ASSERT_EQ(picture->state(), Texture::State::OnDevice);
-    logLines();
+    test::logLines();
     painted.failing = true;
     EXPECT_TRUE(picture->awaitPixels().rgba.empty());
     EXPECT_EQ(picture->state(), Texture::State::OnDevice);
     EXPECT_TRUE(picture->opaque());
-    EXPECT_EQ(logLines(), std::vector<std::string>{"picture cannot be decoded now (std::bad_alloc): table"});
+    EXPECT_EQ(test::logLines(), std::vector<std::string>{"picture cannot be decoded now (std::bad_alloc): table"});
     stage.renderer->freeDeviceCopy(*picture, false);
     EXPECT_FALSE(stage.renderer->holdsCopy(*picture));
     painted.failing = false;

@@ -6,8 +6,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include "../FullDisk.h"
+#include "TraceLines.h"
 #include "engine/actions/Actions.h"
 #include "engine/backends/PngCodec.h"
 #include "engine/core/Files.h"
@@ -22,14 +25,27 @@ namespace {
 
 std::string fixture(const std::string& name) { return std::string(PLUM_SOURCE_DIR) + "/tests/engine/fixtures/" + name; }
 
-std::vector<std::string> logLines()
-{
-    std::vector<std::string> lines;
-    for (auto& e : Trace::instance().take())
-        if (e.kind == "log")
-            lines.push_back(e.name);
-    return lines;
-}
+// Counts the codec's decodings, on any thread, while it lives, and then puts its decoder back.
+// The count is shared with the decoder it installs: a texture keeps its decoder.
+class CountedDecodings {
+public:
+    CountedDecodings() : decode_(ImageCodec::instance().decode)
+    {
+        ImageCodec::instance().decode = [decode = decode_, count = count_](const std::string& bytes) {
+            ++*count;
+            return decode(bytes);
+        };
+    }
+    ~CountedDecodings() { ImageCodec::instance().decode = decode_; }
+    CountedDecodings(const CountedDecodings&) = delete;
+    CountedDecodings& operator=(const CountedDecodings&) = delete;
+    int count() const { return *count_; }
+    void reset() { *count_ = 0; }
+
+private:
+    std::function<std::optional<Image>(const std::string&)> decode_;
+    std::shared_ptr<std::atomic<int>> count_ = std::make_shared<std::atomic<int>>(0);
+};
 
 } // namespace
 
@@ -74,7 +90,7 @@ TEST(PngCodec, ABadPictureGivesOneErrorLineAndABlankSprite)
     Trace::instance().clear();
     auto first = Sprite::create("corrupt.png");
     auto second = Sprite::create("corrupt.png");
-    EXPECT_EQ(logLines(), std::vector<std::string>{"picture cannot be read: corrupt.png"});
+    EXPECT_EQ(test::logLines(), std::vector<std::string>{"picture cannot be read: corrupt.png"});
     EXPECT_EQ(first->getContentSize(), (Size{0, 0}));
     NullRenderer renderer;
     first->visit(renderer, Affine::identity(), 1);
@@ -238,7 +254,7 @@ TEST(PngCodec, AWholeFileThatDoesNotDecodeIsNamedOnceInTheRunWhenFirstNeeded)
         EXPECT_FALSE(again->opaque());
         EXPECT_TRUE(again->awaitPixels().rgba.empty());
     }
-    EXPECT_EQ(logLines(), std::vector<std::string>{"picture cannot be read: broken.png"});
+    EXPECT_EQ(test::logLines(), std::vector<std::string>{"picture cannot be read: broken.png"});
     TextureCache::instance().removeAll();
     std::filesystem::remove_all(folder);
 }
@@ -259,19 +275,14 @@ TEST(PngCodec, AFileThatDoesNotDecodeIsDecodedOnceHoweverOftenItIsLoaded)
     backends::PngCodec::install();
     Files::instance().setAssetRoot(folder.string());
     TextureCache::instance().removeAll();
-    auto decode = ImageCodec::instance().decode;
-    static std::atomic<int> decoded{0};
-    ImageCodec::instance().decode = [decode](const std::string& bytes) {
-        ++decoded;
-        return decode(bytes);
-    };
+    CountedDecodings decoded;
     struct Case {
         const char* file;
         Size size; // of the sprite that shows it
     };
     for (const Case& c : {Case{"not-whole.png", {0, 0}}, Case{"whole.png", {64, 64}}}) {
         SCOPED_TRACE(c.file);
-        decoded = 0;
+        decoded.reset();
         Trace::instance().clear();
         for (int loaded = 0; loaded < 5; ++loaded) {
             if (loaded == 3)
@@ -281,10 +292,9 @@ TEST(PngCodec, AFileThatDoesNotDecodeIsDecodedOnceHoweverOftenItIsLoaded)
             if (auto texture = TextureCache::instance().find(c.file))
                 texture->awaitPixels();
         }
-        EXPECT_EQ(decoded, 1);
-        EXPECT_EQ(logLines(), std::vector<std::string>{"picture cannot be read: " + std::string(c.file)});
+        EXPECT_EQ(decoded.count(), 1);
+        EXPECT_EQ(test::logLines(), std::vector<std::string>{"picture cannot be read: " + std::string(c.file)});
     }
-    ImageCodec::instance().decode = decode;
     TextureCache::instance().removeAll();
     std::filesystem::remove_all(folder);
 }
@@ -330,12 +340,7 @@ TEST(PngCodec, APictureTooLargeToDrawIsRefusedBeforeItIsDecoded)
     backends::PngCodec::install();
     Files::instance().setAssetRoot(folder.string());
     TextureCache::instance().removeAll();
-    auto decode = ImageCodec::instance().decode;
-    static std::atomic<int> decoded{0};
-    ImageCodec::instance().decode = [decode](const std::string& bytes) {
-        ++decoded;
-        return decode(bytes);
-    };
+    CountedDecodings decoded;
     Renderer* before = Renderer::device();
     int n = 0;
     for (const Case& c : cases) {
@@ -344,7 +349,7 @@ TEST(PngCodec, APictureTooLargeToDrawIsRefusedBeforeItIsDecoded)
         std::ofstream(folder / name, std::ios::binary) << claiming(c.width, c.height, c.whole);
         DeviceOf device(c.device);
         Renderer::setDevice(c.device ? &device : nullptr);
-        decoded = 0;
+        decoded.reset();
         Trace::instance().clear();
         auto first = TextureCache::instance().load(name);
         auto again = TextureCache::instance().load(name);
@@ -352,9 +357,10 @@ TEST(PngCodec, APictureTooLargeToDrawIsRefusedBeforeItIsDecoded)
         if (*c.line) {
             EXPECT_FALSE(first);
             EXPECT_FALSE(again);
-            EXPECT_EQ(logLines(), std::vector<std::string>{"picture is too large to draw: " + name + " " + c.line});
+            EXPECT_EQ(test::logLines(),
+                      std::vector<std::string>{"picture is too large to draw: " + name + " " + c.line});
             EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& e) { return e.kind == "missing"; }), 2);
-            EXPECT_EQ(decoded, 0);
+            EXPECT_EQ(decoded.count(), 0);
         } else {
             ASSERT_TRUE(first);
             EXPECT_EQ(first->size(), (Size{float(c.width), float(c.height)}));
@@ -362,7 +368,6 @@ TEST(PngCodec, APictureTooLargeToDrawIsRefusedBeforeItIsDecoded)
         }
     }
     Renderer::setDevice(before);
-    ImageCodec::instance().decode = decode;
     TextureCache::instance().removeAll();
     std::filesystem::remove_all(folder);
 }
@@ -391,7 +396,7 @@ TEST(PngCodec, ADecodingThatThrowsOnAWorkerLeavesThePictureBlankAndPlayGoesOn)
     root->visit(renderer, Affine::identity(), 1);
     EXPECT_EQ(renderer.quads, 1);
     EXPECT_EQ(TextureCache::instance().find("plum.png")->state(), Texture::State::Blank);
-    EXPECT_EQ(logLines(), std::vector<std::string>{"picture cannot be read: plum.png"});
+    EXPECT_EQ(test::logLines(), std::vector<std::string>{"picture cannot be read: plum.png"});
     ImageCodec::instance().decode = decode;
     TextureCache::instance().removeAll();
 }
@@ -403,13 +408,7 @@ TEST(PngCodec, APictureIsDecodedOnlyOnceAVisibleNodeShowsIt)
     backends::PngCodec::install();
     Files::instance().setAssetRoot(std::string(PLUM_SOURCE_DIR) + "/tests/engine/fixtures");
     TextureCache::instance().removeAll();
-    auto decode = ImageCodec::instance().decode;
-    static std::atomic<int> decoded{0};
-    decoded = 0;
-    ImageCodec::instance().decode = [decode](const std::string& bytes) {
-        ++decoded;
-        return decode(bytes);
-    };
+    CountedDecodings decoded;
     auto root = Node::create();
     auto hidden = Node::create();
     hidden->setVisible(false);
@@ -417,24 +416,23 @@ TEST(PngCodec, APictureIsDecodedOnlyOnceAVisibleNodeShowsIt)
     root->addChild(hidden);
     hidden->addChild(Sprite::create("brush.png"));
     EXPECT_EQ(TextureCache::instance().find("plum.png")->state(), Texture::State::FileOnly); // asking begins nothing
-    EXPECT_EQ(decoded, 0);                                                                   // building decodes nothing
+    EXPECT_EQ(decoded.count(), 0);                                                           // building decodes nothing
     auto clear = Sprite::create("backdrop.png");
     clear->setOpacity(0);
     root->addChild(clear);
     auto decodeAhead = [&] { FramePictures(*root, NullRenderer()).decodeAhead(); };
     decodeAhead();
     TextureCache::instance().finishDecoding();
-    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(decoded.count(), 1);
     hidden->setVisible(true);
     decodeAhead();
     decodeAhead(); // once is enough
     TextureCache::instance().finishDecoding();
-    EXPECT_EQ(decoded, 2);
+    EXPECT_EQ(decoded.count(), 2);
     clear->setOpacity(1);
     decodeAhead();
     TextureCache::instance().finishDecoding();
-    EXPECT_EQ(decoded, 3);
-    ImageCodec::instance().decode = decode;
+    EXPECT_EQ(decoded.count(), 3);
     TextureCache::instance().removeAll();
 }
 
